@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Fails when any C++ source of the project differs from .clang-format.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+files=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+[ -z "$files" ] && exit 0
+clang-format --dry-run -Werror $files

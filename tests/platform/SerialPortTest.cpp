@@ -1,0 +1,194 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "platform/core/SerialPort.h"
+#include "platform/core/VirtualPacer.h"
+#include "platform/qt/QtPacer.h"
+
+namespace {
+
+// A pseudo-terminal standing in for a serial line; the far end is `master`.
+struct Pty {
+    int master = -1;
+    std::string slavePath;
+    Pty() {
+        int slave = -1;
+        char name[256] = {};
+        termios raw{};
+        cfmakeraw(&raw);
+        if (openpty(&master, &slave, name, &raw, nullptr) == 0) {
+            slavePath = name;
+            close(slave);
+            fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+        }
+    }
+    ~Pty() {
+        if (master >= 0)
+            close(master);
+    }
+    void send(const std::string& s) const {
+        ASSERT_EQ(write(master, s.data(), s.size()), (ssize_t)s.size());
+    }
+    std::string receive() const {
+        std::string out;
+        char buf[256];
+        for (int tries = 0; tries < 50; ++tries) {
+            ssize_t n = read(master, buf, sizeof buf);
+            if (n > 0)
+                out.append(buf, n);
+            if (n <= 0 && !out.empty())
+                break;
+            usleep(2000);
+        }
+        return out;
+    }
+};
+
+int readWithin(platform::SerialPort& port, int ms) {
+    for (int i = 0; i < ms; ++i) {
+        int b = port.ReadByte();
+        if (b >= 0)
+            return b;
+        usleep(1000);
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST(SerialPort, DefaultPathsAreTheFirstFourTtySPorts) {
+    platform::SerialPort port;
+    EXPECT_EQ(port.pathFor(1), "/dev/ttyS0");
+    EXPECT_EQ(port.pathFor(4), "/dev/ttyS3");
+    platform::SerialPort mapped({{2, "/dev/ttyUSB0"}});
+    EXPECT_EQ(mapped.pathFor(2), "/dev/ttyUSB0");
+    EXPECT_EQ(mapped.pathFor(3), "/dev/ttyS2");
+}
+
+TEST(SerialPort, ExchangesBytesRawAndNeverWaits) {
+    Pty pty;
+    ASSERT_FALSE(pty.slavePath.empty());
+    platform::SerialPort port({{1, pty.slavePath}});
+    port.BaudRate(4800);
+    port.Parity(0);
+    port.PortNumber(1);
+    ASSERT_GT(port.Open(), 0);
+    EXPECT_EQ(port.ReadByte(), -1);
+
+    port.LinkEnable(true);
+    port.WriteByte(0x106);  // only the low eight bits go out
+    port.WriteText("AB\r\n");
+    EXPECT_EQ(pty.receive(), std::string("\x06"
+                                         "AB\r\n"));
+
+    pty.send(std::string("\x00\xff\r\n", 4));
+    EXPECT_EQ(readWithin(port, 500), 0x00);
+    EXPECT_EQ(readWithin(port, 500), 0xff);
+    EXPECT_EQ(readWithin(port, 500), '\r');  // no CR/LF translation
+    EXPECT_EQ(readWithin(port, 500), '\n');
+}
+
+TEST(SerialPort, PurgeInputDiscardsWhatArrived) {
+    Pty pty;
+    platform::SerialPort port({{1, pty.slavePath}});
+    port.BaudRate(38400);
+    port.Parity(0);
+    port.PortNumber(1);
+    ASSERT_GT(port.Open(), 0);
+    pty.send("junk");
+    usleep(20000);
+    port.PurgeInput();
+    EXPECT_EQ(port.ReadByte(), -1);
+}
+
+TEST(SerialPort, OpenFailsForMissingDeviceUnsupportedSpeedOrBusyPort) {
+    Pty pty;
+    platform::SerialPort port({{1, "/nonexistent/tty"}, {2, pty.slavePath}});
+    port.BaudRate(4800);
+    port.Parity(0);
+    port.PortNumber(1);
+    EXPECT_EQ(port.Open(), -1);
+
+    port.BaudRate(12345);
+    port.PortNumber(2);
+    EXPECT_EQ(port.Open(), -1);
+
+    port.BaudRate(4800);
+    ASSERT_GT(port.Open(), 0);
+    platform::SerialPort other({{2, pty.slavePath}});
+    other.BaudRate(4800);
+    other.Parity(0);
+    other.PortNumber(2);
+    EXPECT_EQ(other.Open(), -1) << "a second program must not share the open port";
+}
+
+TEST(SerialPort, OpeningAnotherNumberWithoutClosingWorks) {
+    Pty a, b;
+    platform::SerialPort port({{1, a.slavePath}, {2, b.slavePath}});
+    port.BaudRate(4800);
+    port.Parity(0);
+    port.PortNumber(1);
+    ASSERT_GT(port.Open(), 0);
+    port.PortNumber(2);
+    ASSERT_GT(port.Open(), 0);
+    port.WriteByte('x');
+    EXPECT_EQ(b.receive(), "x");
+    // The first port was let go, so it can be opened again.
+    platform::SerialPort again({{1, a.slavePath}});
+    again.BaudRate(4800);
+    again.Parity(0);
+    again.PortNumber(1);
+    EXPECT_GT(again.Open(), 0);
+}
+
+TEST(QtPacer, WaitReadableWakesOnInputAndTimesOutOtherwise) {
+    Pty pty;
+    platform::SerialPort port({{1, pty.slavePath}});
+    port.BaudRate(4800);
+    port.Parity(0);
+    port.PortNumber(1);
+    ASSERT_GT(port.Open(), 0);
+    platform::QtPacer pacer;
+
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(pacer.waitReadable(port.pollHandle(), 50));
+    EXPECT_GE(t.elapsed(), 45);
+
+    QTimer::singleShot(20, [&] { pty.send("!"); });
+    t.restart();
+    EXPECT_TRUE(pacer.waitReadable(port.pollHandle(), 2000));
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_EQ(port.ReadByte(), '!');
+}
+
+TEST(QtPacer, SleepKeepsTimersRunningAndScales) {
+    platform::QtPacer pacer;
+    bool fired = false;
+    QTimer::singleShot(10, [&] { fired = true; });
+    QElapsedTimer t;
+    t.start();
+    pacer.sleep(60);
+    EXPECT_TRUE(fired);
+    EXPECT_GE(t.elapsed(), 55);
+
+    platform::QtPacer fast(0.01);
+    t.restart();
+    fast.sleep(1000);
+    EXPECT_LT(t.elapsed(), 200);
+}
+
+TEST(VirtualPacer, RecordsSleepsOnItsClock) {
+    platform::VirtualPacer pacer;
+    pacer.sleep(800);
+    pacer.sleep(20);
+    pacer.waitReadable(1, 5000);
+    EXPECT_EQ(pacer.sleeps, (std::vector<int>{800, 20}));
+    EXPECT_EQ(pacer.nowMs(), 821);
+}
