@@ -25,7 +25,7 @@ void showResult(QLabel* label, const QString& text, bool pass) {
 
 }  // namespace
 
-TestSerial::TestSerial(ControllerLink& link, std::function<std::string(int)> getHelpText,
+TestSerial::TestSerial(ControllerLink link, std::function<std::string(int)> getHelpText,
                        QWidget* parent)
     : QDialog(parent), link_(link), getHelpText_(std::move(getHelpText)) {
     buildControls();

@@ -20,7 +20,7 @@ class TestSerial : public QDialog, public platform::Activatable {
     Q_OBJECT
 public:
     // getHelpText gives the help text of a topic (90 for this window).
-    TestSerial(ControllerLink& link, std::function<std::string(int)> getHelpText,
+    TestSerial(ControllerLink link, std::function<std::string(int)> getHelpText,
                QWidget* parent = nullptr);
 
     void Form_Activate() override;
@@ -46,7 +46,7 @@ private:
     void wireControls();
     void clearResults();
 
-    ControllerLink& link_;
+    ControllerLink link_;
     std::function<std::string(int)> getHelpText_;
 };
 

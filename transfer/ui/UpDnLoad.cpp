@@ -31,9 +31,9 @@ QLabel* makePicture(QWidget* parent, const QString& text) {
 
 }  // namespace
 
-UpDnLoad::UpDnLoad(ControllerLink& link, model::Config& config, platform::MessageBoxes& boxes,
+UpDnLoad::UpDnLoad(ControllerLink link, model::Config& config, platform::MessageBoxes& boxes,
                    TransferHost host, QWidget* parent)
-    : QDialog(parent), link_(link), host_(std::move(host)), transfer_(link, config, *this, boxes) {
+    : QDialog(parent), link_(link), host_(std::move(host)), transfer_(link_, config, *this, boxes) {
     buildControls();
     wireControls();
 }

@@ -31,7 +31,7 @@ struct TransferHost {
 class UpDnLoad : public QDialog, public platform::Activatable, public TransferView {
     Q_OBJECT
 public:
-    UpDnLoad(ControllerLink& link, model::Config& config, platform::MessageBoxes& boxes,
+    UpDnLoad(ControllerLink link, model::Config& config, platform::MessageBoxes& boxes,
              TransferHost host, QWidget* parent = nullptr);
 
     QString Tag;
@@ -83,7 +83,7 @@ private:
     void wireControls();
     void showDirection(bool upload);
 
-    ControllerLink& link_;
+    ControllerLink link_;
     TransferHost host_;
     Transfer transfer_;
     bool busy_ = false;

@@ -69,6 +69,16 @@ protected:
         return {{1, none}, {2, none}, {3, sim.path()}, {4, none}};
     }
 
+    // Runs one transfer against a simulator started with args.
+    void runAgainst(const QStringList& args, void (transfer::Transfer::*run)()) {
+        Simulator sim(args);
+        ASSERT_FALSE(sim.path().empty());
+        platform::SerialPort port(portsWithSimulatorOn3(sim));
+        transfer::ControllerLink link(port, pacer);
+        transfer::Transfer transfer(link, config, view, boxes);
+        (transfer.*run)();
+    }
+
     QTemporaryDir dir;
     model::Config config;
     FastPacer pacer;
@@ -78,13 +88,7 @@ protected:
 
 TEST_F(EndToEnd, UploadedDefaultsArriveAsTheBuiltImage) {
     const std::string saved = dir.filePath("received.bin").toStdString();
-    Simulator sim({"--save", QString::fromStdString(saved)});
-    ASSERT_FALSE(sim.path().empty());
-    platform::SerialPort port(portsWithSimulatorOn3(sim));
-    transfer::ControllerLink link(port, pacer);
-    transfer::Transfer transfer(link, config, view, boxes);
-
-    transfer.UploadToController();
+    runAgainst({"--save", QString::fromStdString(saved)}, &transfer::Transfer::UploadToController);
 
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, transfer::Transfer::CompletionText("Upload"));
@@ -106,13 +110,8 @@ TEST_F(EndToEnd, DownloadedImageDecodesIntoTheModel) {
     model::Config expected = config;
     transfer::DecodeMemoryImage(image, expected);
 
-    Simulator sim({"--image", QString::fromStdString(file)});
-    ASSERT_FALSE(sim.path().empty());
-    platform::SerialPort port(portsWithSimulatorOn3(sim));
-    transfer::ControllerLink link(port, pacer);
-    transfer::Transfer transfer(link, config, view, boxes);
-
-    transfer.DownloadFromController();
+    runAgainst({"--image", QString::fromStdString(file)},
+               &transfer::Transfer::DownloadFromController);
 
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, transfer::Transfer::CompletionText("Download"));
@@ -121,13 +120,7 @@ TEST_F(EndToEnd, DownloadedImageDecodesIntoTheModel) {
 }
 
 TEST_F(EndToEnd, ARefusedPacketStopsTheUpload) {
-    Simulator sim({"--nak", "2"});
-    ASSERT_FALSE(sim.path().empty());
-    platform::SerialPort port(portsWithSimulatorOn3(sim));
-    transfer::ControllerLink link(port, pacer);
-    transfer::Transfer transfer(link, config, view, boxes);
-
-    transfer.UploadToController();
+    runAgainst({"--nak", "2"}, &transfer::Transfer::UploadToController);
 
     EXPECT_EQ(view.ack.back(), "1");
     EXPECT_EQ(view.nak.back(), "1");
