@@ -1,0 +1,79 @@
+#include "shell/Startup.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QWidget>
+
+#include "shell/About.h"
+#include "shell/AppContext.h"
+#include "shell/StatusBar.h"
+#include "shell/VOR370E.h"
+#include "shell/frmTip.h"
+
+namespace shell {
+
+namespace {
+constexpr const char* kEditorVersion = "1.07.06";
+}
+
+void LoadSettings(AppContext& ctx) {
+    ctx.settings = platform::readEditorSettings();
+    ctx.settings.EditorVersion = kEditorVersion;
+    ctx.forms.get<About>().lblVersion->setText(kEditorVersion);
+    ctx.pacer.pump();
+}
+
+void SaveSettings(AppContext& ctx) {
+    platform::writeEditorSettings(ctx.settings);
+    ctx.pacer.pump();
+}
+
+bool Main(AppContext& ctx) {
+    if (!ctx.claimSingleInstance())
+        return false;
+
+    About& splash = ctx.forms.get<About>();
+    splash.cmdOK->setVisible(false);
+    ctx.SplashDone = false;
+    splash.Timer1.setEnabled(true);
+    splash.setCursor(Qt::WaitCursor);
+    splash.show();
+
+    LoadSettings(ctx);
+    VOR370E& main = ctx.mainWindow();
+    main.EnableFileCommands(false);
+    if (ctx.StartupTables)
+        ctx.StartupTables(ctx);
+    main.DisplayFileList();
+
+    // The splash stays up for its 2,000 ms, or until the work above is done
+    // when that takes longer.
+    ctx.pacer.pump();
+    splash.Timer1.poll();
+    while (!ctx.SplashDone) {
+        ctx.pacer.sleep(kSplashPollMs);
+        splash.Timer1.poll();
+    }
+    splash.Timer1.setEnabled(false);
+    ctx.forms.unload<About>();
+
+    main.StatusBar2->SetPanelText(
+        3, QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    ctx.forms.get<About>().setWindowTitle(" About DAD-370 Repeater Controller Editor");
+    main.pnlIcon->setVisible(ctx.settings.ShowButtonHelp);
+    main.mnuFile->menuAction()->setEnabled(true);
+    main.mnuTransfer->menuAction()->setEnabled(true);
+    ctx.ui.setRootWindow(&main);
+    main.show();
+    main.Form_Activate();
+    main.unsetCursor();
+
+    if (ctx.settings.ShowTipsAtStartup)
+        ctx.ui.showModal(ctx.forms.get<frmTip>());
+    return true;
+}
+
+}  // namespace shell
