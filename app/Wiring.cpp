@@ -6,7 +6,7 @@ namespace app {
 
 // Each part of the editor that owns a window opened from the main window sets
 // its command here, and the part whose windows show the start-up tables sets
-// ctx.StartupTables, for instance:
+// ctx.startupLists, for instance:
 //
 //     ctx.forms.define<Zones>([&ctx] { return new Zones(ctx); });
 //     ctx.commands.Zones = [&ctx] { ctx.ui.showModal(ctx.forms.get<Zones>()); };

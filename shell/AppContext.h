@@ -8,6 +8,8 @@
 #include "platform/qt/EditorSettings.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/Ui.h"
+#include "vocabulary/ItemList.h"
+#include "vocabulary/VoiceWords.h"
 
 namespace shell {
 
@@ -26,6 +28,16 @@ struct WindowCommands {
         PrintData, Upload, Download, TestSerial, Setup;
 };
 
+// The lists that the start-up tables fill while the splash is up: the macro
+// help window's command list and the word-construction window's word lists.
+// A list left out is filled into nothing.
+struct StartupLists {
+    vocabulary::ItemList* Combo1 = nullptr;  // MacHelp
+    vocabulary::ItemList* cboVoice = nullptr;
+    vocabulary::ItemList* cbocall = nullptr;
+    vocabulary::ItemList* cboSpecial = nullptr;
+};
+
 // Everything the editor's windows share: the configuration, the settings, the
 // platform services and the windows. main() builds one; a test builds its own.
 struct AppContext {
@@ -39,6 +51,7 @@ struct AppContext {
     model::Config config;
     model::EditorCopies copies;
     platform::EditorSettings settings;
+    vocabulary::VoiceWords voiceWords;  // filled at start-up
     platform::PortCtl* port = nullptr;  // the serial port, owned by main()
     std::string programFolder;          // where the open and save dialogs start
 
@@ -47,9 +60,10 @@ struct AppContext {
 
     // False when another instance of the editor runs already.
     std::function<bool()> claimSingleInstance = [] { return true; };
-    // The start-up tables (the macro command help list, then the voice words),
-    // filled while the splash is up. The editor windows that show them set it.
-    std::function<void(AppContext&)> StartupTables;
+    // Loads, hidden, the windows that show the start-up tables and returns their
+    // lists; the part that owns those windows sets it. Unset, only the word
+    // table is filled.
+    std::function<StartupLists(AppContext&)> startupLists;
     // Ends the program once the main window has closed.
     std::function<void()> endProgram;
 

@@ -12,12 +12,28 @@
 #include "shell/StatusBar.h"
 #include "shell/VOR370E.h"
 #include "shell/frmTip.h"
+#include "vocabulary/CommandHelp.h"
+#include "vocabulary/VoiceWords.h"
 
 namespace shell {
 
 namespace {
+
 constexpr const char* kEditorVersion = "1.07.06";
-}
+
+// Stands in for a list whose window is not part of the program yet.
+class DiscardList : public vocabulary::ItemList {
+public:
+    void clear() override { newest_ = -1; }
+    void addItem(const std::string&) override { ++newest_; }
+    int newIndex() const override { return newest_; }
+    void setItemData(int, std::int32_t) override {}
+
+private:
+    int newest_ = -1;
+};
+
+}  // namespace
 
 void LoadSettings(AppContext& ctx) {
     ctx.settings = platform::readEditorSettings();
@@ -29,6 +45,15 @@ void LoadSettings(AppContext& ctx) {
 void SaveSettings(AppContext& ctx) {
     platform::writeEditorSettings(ctx.settings);
     ctx.pacer.pump();
+}
+
+void LoadStartupTables(AppContext& ctx) {
+    const StartupLists lists = ctx.startupLists ? ctx.startupLists(ctx) : StartupLists{};
+    DiscardList none;
+    vocabulary::FillCommandHelpList(lists.Combo1 ? *lists.Combo1 : none);
+    vocabulary::LoadVoiceWords(ctx.voiceWords, lists.cboVoice ? *lists.cboVoice : none,
+                               lists.cbocall ? *lists.cbocall : none,
+                               lists.cboSpecial ? *lists.cboSpecial : none);
 }
 
 bool Main(AppContext& ctx) {
@@ -45,8 +70,7 @@ bool Main(AppContext& ctx) {
     LoadSettings(ctx);
     VOR370E& main = ctx.mainWindow();
     main.EnableFileCommands(false);
-    if (ctx.StartupTables)
-        ctx.StartupTables(ctx);
+    LoadStartupTables(ctx);
     main.DisplayFileList();
 
     // The splash stays up for its 2,000 ms, or until the work above is done

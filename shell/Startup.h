@@ -9,6 +9,9 @@ struct AppContext;
 // the caller runs the event loop.
 bool Main(AppContext& ctx);
 
+// Fills the macro command help list, then the voice-word table and lists.
+void LoadStartupTables(AppContext& ctx);
+
 // Reads the settings at start (and shows the version in the About window);
 // writes them at exit.
 void LoadSettings(AppContext& ctx);

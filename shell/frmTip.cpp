@@ -25,6 +25,7 @@ frmTip::frmTip(AppContext& ctx) : ctx_(ctx) {
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName("Text1");
     Text1->setReadOnly(true);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chkTip = new QCheckBox("Don't show this dialog again.", this);
     chkTip->setObjectName("chkTip");
     cmdOK = new QPushButton("OK", this);
