@@ -50,7 +50,7 @@ struct AppContext {
 
     model::Config config;
     model::EditorCopies copies;
-    platform::EditorSettings settings;
+    platform::Settings settings;
     vocabulary::VoiceWords voiceWords;  // filled at start-up
     platform::PortCtl* port = nullptr;  // the serial port, owned by main()
     std::string programFolder;          // where the open and save dialogs start

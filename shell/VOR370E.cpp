@@ -30,13 +30,13 @@ namespace {
 
 constexpr const char* kFileFilter = "DAD-370 File(s) *.370)|*.370";
 
-struct ToolSpec {
+struct ToolDesign {
     const char* key;  // nullptr: a separator
     const char* caption;
     const char* tooltip;
 };
 
-constexpr ToolSpec kTools[] = {
+constexpr ToolDesign kTools[] = {
     {"ID_SetUp", "SetUp", "Setup Program and Serial Port"},
     {nullptr, nullptr, nullptr},
     {"ID_Open", "Open", "Open Existing DAD-370 File"},
@@ -237,7 +237,7 @@ void VOR370E::buildToolbar() {
     ToolBar1->setIconSize(QSize(32, 32));
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
-    for (const ToolSpec& t : kTools) {
+    for (const ToolDesign& t : kTools) {
         if (!t.key) {
             ToolBar1->addSeparator();
             continue;
@@ -391,17 +391,20 @@ bool VOR370E::CheckAndReadFile(const std::string& path) {
     if (!endsWith370(path))
         return false;
     bool read = false;
+    int error = 0;
     {
         Hourglass busy(*this);
         try {
             read = model::ReadDataFile(ctx_.config, path);
         } catch (const std::bad_alloc&) {
-            ReportError(ctx_.ui, 7);  // out of memory
-            return false;
+            error = 7;  // out of memory
         } catch (...) {
-            ReportError(ctx_.ui, 51);  // internal error
-            return false;
+            error = 51;  // internal error
         }
+    }
+    if (error != 0) {
+        ReportError(ctx_.ui, error);
+        return false;
     }
     if (!read)
         EnableFileCommands(false);

@@ -42,8 +42,8 @@ const char* boolText(bool b) {
 
 }  // namespace
 
-EditorSettings readEditorSettings(QSettings& store) {
-    EditorSettings s;
+Settings readEditorSettings(QSettings& store) {
+    Settings s;
     store.beginGroup("EDITOR");
     s.SerialPort = shortNumber(store, "SerialPort", s.SerialPort);
     s.ShowTipsAtStartup = boolean(store, "ShowTipsAtStartup", s.ShowTipsAtStartup);
@@ -61,7 +61,7 @@ EditorSettings readEditorSettings(QSettings& store) {
     return s;
 }
 
-void writeEditorSettings(QSettings& store, const EditorSettings& s) {
+void writeEditorSettings(QSettings& store, const Settings& s) {
     store.beginGroup("EDITOR");
     store.setValue("SerialPort", QString::number(s.SerialPort));
     store.setValue("EditorVersion", QString::fromStdString(s.EditorVersion));
@@ -77,11 +77,11 @@ void writeEditorSettings(QSettings& store, const EditorSettings& s) {
     store.sync();
 }
 
-EditorSettings readEditorSettings() {
+Settings readEditorSettings() {
     return readEditorSettings(*openSettings());
 }
 
-void writeEditorSettings(const EditorSettings& settings) {
+void writeEditorSettings(const Settings& settings) {
     writeEditorSettings(*openSettings(), settings);
 }
 

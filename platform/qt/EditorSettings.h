@@ -7,7 +7,7 @@ class QSettings;
 namespace platform {
 
 // The editor's per-user settings, read once at start and written once at exit.
-struct EditorSettings {
+struct Settings {
     int SerialPort = 1;
     bool ShowTipsAtStartup = true;
     bool ShowButtonHelp = true;
@@ -20,11 +20,11 @@ struct EditorSettings {
 // Groups EDITOR and PRINTER of the settings file. A missing key, or a stored
 // value that cannot be read as its type, takes the default above; Booleans are
 // the words True and False.
-EditorSettings readEditorSettings(QSettings& store);
-void writeEditorSettings(QSettings& store, const EditorSettings& settings);
+Settings readEditorSettings(QSettings& store);
+void writeEditorSettings(QSettings& store, const Settings& settings);
 
 // The same on the user's settings file (openSettings()).
-EditorSettings readEditorSettings();
-void writeEditorSettings(const EditorSettings& settings);
+Settings readEditorSettings();
+void writeEditorSettings(const Settings& settings);
 
 }  // namespace platform

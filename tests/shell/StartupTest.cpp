@@ -173,6 +173,12 @@ TEST_F(StartupTest, StoredSettingsAreUsedAndUnreadableOnesTakeTheirDefaults) {
     EXPECT_EQ(s.SerialPort, 1);
     EXPECT_TRUE(s.ShowTipsAtStartup);
     EXPECT_TRUE(s.ShowButtonHelp);
+
+    // Paths keep commas, blanks and letters beyond ASCII through a round trip.
+    platform::Settings out;
+    out.HoldFile = {"/data/a, b \u00fc.370", "C:\\x.370", "", "/z.370"};
+    platform::writeEditorSettings(out);
+    EXPECT_EQ(platform::readEditorSettings().HoldFile, out.HoldFile);
 }
 
 TEST_F(StartupTest, TheTipsCheckBoxDecidesTheNextStart) {
