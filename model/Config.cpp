@@ -1,5 +1,7 @@
 #include "model/Config.h"
 
+#include "model/CodePage.h"
+
 namespace model {
 
 void BlankData(Config& c, EditorCopies& e) {
@@ -51,7 +53,8 @@ void BlankData(Config& c, EditorCopies& e) {
 }
 
 std::string FixStepCode(const std::string& stepCode) {
-    return stepCode.size() == 4 ? stepCode : std::string("0000");
+    // Counted in characters, as the step will stand in the data file.
+    return Utf8Length(stepCode) == 4 ? stepCode : std::string("0000");
 }
 
 }  // namespace model

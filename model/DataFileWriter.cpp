@@ -1,0 +1,160 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/CodePage.h"
+#include "model/DataFile.h"
+#include "model/DataFileLayout.h"
+
+namespace model {
+namespace {
+
+std::string MacroLine(bool enabled, const std::array<std::string, kMacroSteps>& steps) {
+    std::string line = enabled ? "1" : "0";
+    for (const auto& step : steps)
+        line += "," + step;
+    return line;
+}
+
+// Puts a section's header and its data lines, taken from each element of
+// `values` through `text`, at their places in `lines`.
+template <typename Values, typename Text>
+void PutSection(std::vector<std::string>& lines, const DataFileSection& section,
+                const Values& values, Text text) {
+    lines[section.Line] = section.Header;
+    for (int k = 0; k < section.Count; ++k)
+        lines[section.Line + 1 + k] = text(values[k]);
+}
+
+template <typename Values>
+void PutSection(std::vector<std::string>& lines, const DataFileSection& section,
+                const Values& values) {
+    PutSection(lines, section, values, [](const std::string& s) { return s; });
+}
+
+void PutSection(std::vector<std::string>& lines, const DataFileSection& section,
+                const std::string& value) {
+    PutSection(lines, section, std::array<std::string, 1>{value});
+}
+
+// The file's text: every line in Windows-1252 with its CR LF.
+std::string DataFileBytes(const Config& c) {
+    std::vector<std::string> lines(kDataFileLineCount);
+    lines[0] = kDataFileBanner;
+    PutSection(lines, kZonesSection, c.ZoneBits);
+    PutSection(lines, kUnlockSection, c.UnlockCodes);
+    PutSection(lines, kCodesSection, c.ControlCodes);
+    PutSection(lines, kLTimersSection, c.LongTimers);
+    PutSection(lines, kSTimersSection, c.ShortTimers);
+    PutSection(lines, kCWIdSection, c.CWId);
+    PutSection(lines, kMuteFreqSection, c.MuteFreq);
+    PutSection(lines, kCWFreqSection, c.CWFreq);
+    PutSection(lines, kCWSpeedSection, c.CWSpeed);
+    // The file carries the tone lines, not the split records.
+    PutSection(lines, kCTonesSection, c.CourtesyToneLines);
+    PutSection(lines, kMessagesSection, c.MessageLines);
+    PutSection(lines, kEMacrosSection, c.EventMacros,
+               [](const EventMacro& m) { return MacroLine(m.Enabled, m.Steps); });
+    PutSection(lines, kUMCodesSection, c.UserMacros, [](const UserMacro& m) { return m.Code; });
+    PutSection(lines, kUMacrosSection, c.UserMacros,
+               [](const UserMacro& m) { return MacroLine(m.Enabled, m.Steps); });
+    PutSection(lines, kSchedulerSection, c.ScheduleLines);
+    PutSection(lines, kUMacroIdSection, c.UserMacroIds);
+    PutSection(lines, kForcedEntrySection, c.ForcedEntry);
+    lines[kEndLineNumber] = kDataFileEndLine;
+
+    std::string bytes;
+    for (const auto& line : lines)
+        bytes += Utf8ToCp1252(line) + "\r\n";
+    return bytes;
+}
+
+std::string TrimBlanks(const std::string& path) {
+    const auto first = path.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return path.substr(first, path.find_last_not_of(' ') - first + 1);
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Creates a new file next to `target` that no one else uses, with the
+// permissions a newly created file gets.
+int CreateTempFile(const std::filesystem::path& target, std::string& tempPath) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath =
+            target.string() + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+bool WriteDataFile(const Config& config, const std::string& path) {
+    if (path.empty())
+        return false;
+    std::filesystem::path target = TrimBlanks(path);
+    if (target.empty())
+        return false;
+
+    // Saving through a link writes the file it points to, as writing in place would.
+    std::error_code ec;
+    if (std::filesystem::is_symlink(target, ec)) {
+        auto resolved = std::filesystem::weakly_canonical(target, ec);
+        if (!ec)
+            target = resolved;
+    }
+
+    // An existing file that is read-only, or is not a plain file, is not replaced.
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && (!S_ISREG(existing.st_mode) || (existing.st_mode & 0222) == 0 ||
+                   ::access(target.c_str(), W_OK) != 0))
+        return false;
+
+    std::string tempPath;
+    const int fd = CreateTempFile(target, tempPath);
+    if (fd < 0)
+        return false;
+    bool ok = !exists || ::fchmod(fd, existing.st_mode & 07777) == 0;
+    ok = ok && WriteAll(fd, DataFileBytes(config)) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && std::rename(tempPath.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tempPath.c_str());
+        return false;
+    }
+    SyncFolder(target.parent_path());
+    return true;
+}
+
+}  // namespace model

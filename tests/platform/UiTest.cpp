@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QTest>
+
+#include "support/qt/ScriptedUi.h"
+
+namespace {
+
+// A window that counts its activations, the way editors reload on activation.
+class CountingDialog : public QDialog, public platform::Activatable {
+public:
+    void Form_Activate() override { ++activations; }
+    int activations = 0;
+};
+
+}  // namespace
+
+TEST(Ui, ShowModalActivatesTheWindowAndAgainItsOpenerWhenAChildCloses) {
+    testing_support::ScriptedUi ui;
+    CountingDialog root, editor, popup;
+    ui.setRootWindow(&root);
+    ui.modalScripts.push_back([&](QDialog&) {
+        EXPECT_EQ(editor.activations, 1);
+        ui.showModal(popup);  // the editor opens a popup
+        EXPECT_EQ(popup.activations, 1);
+        EXPECT_EQ(editor.activations, 2) << "closing a popup re-activates its opener";
+        editor.accept();
+    });
+    ui.showModal(editor);
+    EXPECT_EQ(root.activations, 1);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_FALSE(popup.isVisible()) << "an unscripted modal window is closed";
+    EXPECT_TRUE(ui.modalStack().empty());
+}
+
+TEST(Ui, FiltersBecomeQtNameFilters) {
+    EXPECT_EQ(platform::QtUi::qtFilters("DAD-370 File(s) *.370)|*.370"),
+              QStringList{"DAD-370 File(s) *.370) (*.370)"});
+    EXPECT_EQ(platform::QtUi::qtFilters("HEX|*.HEX|All|*.*"),
+              (QStringList{"HEX (*.HEX)", "All (*.*)"}));
+}
