@@ -70,6 +70,23 @@ QGroupBox* frame(QWidget* parent, const char* caption, int height) {
     return f;
 }
 
+// The program's emblem: a chip.
+QPixmap chipPicture(int width, int height) {
+    QPixmap pm(width, height);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    const QRectF body(width * 0.25, height * 0.2, width * 0.5, height * 0.6);
+    p.setPen(QPen(QColor(0x60, 0x60, 0x60), 2));
+    for (int i = 0; i < 4; ++i) {
+        const double y = body.top() + body.height() * (i + 0.5) / 4;
+        p.drawLine(QPointF(width * 0.1, y), QPointF(width * 0.9, y));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x20, 0x20, 0x20));
+    p.drawRect(body);
+    return pm;
+}
+
 // A plain sketch of the controller board, standing in for a photograph.
 QPixmap boardPicture(int width, int height) {
     QPixmap pm(width, height);
@@ -108,13 +125,15 @@ StatusPanels::StatusPanels(int panels, QWidget* parent) : QWidget(parent) {
     }
 }
 
-ISPMain::ISPMain(platform::PortCtl& port, platform::Pacer& pacer, LoaderDialogs& dialogs,
-                 QWidget* parent)
-    : QWidget(parent), pacer_(pacer), dialogs_(dialogs), link_(port, pacer, *this) {
+ISPMain::ISPMain(platform::PortCtl& port, platform::Pacer& pacer, platform::Ui& ui, QWidget* parent)
+    : QWidget(parent), pacer_(pacer), ui_(ui), link_(port, pacer, *this) {
     endProgram = [] {
         std::fflush(nullptr);
         std::_Exit(0);
     };
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     setWindowTitle("  Tessaly For DAD-370");
     resize(px(kWindowWidthTwips), px(kDesignHeightTwips));
 
@@ -126,7 +145,7 @@ ISPMain::ISPMain(platform::PortCtl& port, platform::Pacer& pacer, LoaderDialogs&
     Label9 = header(this, "Version 1.00", 480);
     Image1 = new QLabel(this);
     place(Image1, 240, 60, 900, 720);
-    Image1->setPixmap(boardPicture(Image1->width(), Image1->height()));
+    Image1->setPixmap(chipPicture(Image1->width(), Image1->height()));
 
     buildPages();
 
@@ -194,9 +213,9 @@ void ISPMain::buildPages() {
 
     PicProgram = page(this);
     Frame2 = frame(PicProgram, "Erase and Programming Device", 1695);
-    Command1 = button(Frame2, "Update DAD-370", 240, 420, 1815, 495);
+    Command1 = button(Frame2, "Update DAD-370", 240, 1290, 1815, 375);
     for (std::size_t i = 0; i < lblPrg.size(); ++i)
-        lblPrg[i] = label(Frame2, "", 2280, 300 + 300 * static_cast<int>(i), 5760, 285);
+        lblPrg[i] = label(Frame2, "", 240, 270 + 255 * static_cast<int>(i), 7800, 255);
     lblPrgm = label(PicProgram, "", 120, 1860, 7815, 285);
     lblPrgm->setAlignment(Qt::AlignCenter);
     ProgressBar1 = new QProgressBar(PicProgram);
@@ -274,8 +293,11 @@ void ISPMain::Next_2_Click() {
 
 bool ISPMain::LoadHexFile() {
     ShowProgramSteps();
-    const std::optional<std::string> path = dialogs_.openFile(
-        "Select file to Upload", "DAD-370 Files (*.HEX)", QDir::currentPath().toStdString());
+    platform::FileDialogOptions options;
+    options.title = "Select file to Upload";
+    options.filter = "DAD-370 Files (*.HEX)|*.HEX";
+    options.initialDir = QDir::currentPath().toStdString();
+    const std::optional<std::string> path = ui_.getOpenFileName(options);
     if (!path)
         return false;
     const std::map<HexPanel, QLabel*> panels = {{HexPanel::Path, StatusBar1->Panels(1)},

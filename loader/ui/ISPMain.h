@@ -11,7 +11,7 @@
 
 #include "loader/BootLink.h"
 #include "loader/HexFile.h"
-#include "loader/ui/LoaderDialogs.h"
+#include "platform/qt/Ui.h"
 
 namespace loader {
 
@@ -41,7 +41,7 @@ private:
 class ISPMain : public QWidget, private LinkDisplay {
     Q_OBJECT
 public:
-    ISPMain(platform::PortCtl& port, platform::Pacer& pacer, LoaderDialogs& dialogs,
+    ISPMain(platform::PortCtl& port, platform::Pacer& pacer, platform::Ui& ui,
             QWidget* parent = nullptr);
 
     void Win95Shrivel(QWidget* xForm);
@@ -122,7 +122,7 @@ private:
     bool programLines();
 
     platform::Pacer& pacer_;
-    LoaderDialogs& dialogs_;
+    platform::Ui& ui_;
     BootLink link_;
     HexTable hex_;
     int blockLeft_ = kBlockLeftMin;

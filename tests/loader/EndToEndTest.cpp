@@ -5,10 +5,10 @@
 #include <QProcess>
 
 #include "LoaderTestSupport.h"
-#include "ScriptedDialogs.h"
 #include "loader/ui/ISPMain.h"
 #include "platform/core/SerialPort.h"
 #include "platform/qt/QtPacer.h"
+#include "support/qt/ScriptedUi.h"
 
 namespace {
 
@@ -47,14 +47,14 @@ struct EndToEnd : ::testing::Test {
         // The ping is a single read after its pause: 10 ms leave the simulator
         // process ample time to answer.
         platform::QtPacer pacer(0.2);
-        loader_test::ScriptedDialogs dialogs;
-        loader::ISPMain w(port, pacer, dialogs);
+        testing_support::ScriptedUi ui;
+        loader::ISPMain w(port, pacer, ui);
         w.endProgram = [] {};
         loader::Main(w);
         w.Next_1_Click();
         w.cmdPortTest_Click();
         ASSERT_EQ(w.lblResults->text(), " Port 2 Ready.  Click NEXT to continue.");
-        dialogs.answers.push_back(hexPath);
+        ui.openFiles.push_back(hexPath);
         w.Next_2_Click();
         ASSERT_TRUE(w.PicProgram->isVisible());
         run(w);

@@ -3,8 +3,8 @@
 #include <QDir>
 
 #include "LoaderTestSupport.h"
-#include "ScriptedDialogs.h"
 #include "loader/ui/ISPMain.h"
+#include "support/qt/ScriptedUi.h"
 
 using testing_support::FakePort;
 
@@ -13,8 +13,8 @@ namespace {
 struct WizardFixture : ::testing::Test {
     platform::VirtualPacer pacer;
     FakePort port{&pacer};
-    loader_test::ScriptedDialogs dialogs;
-    loader::ISPMain window{port, pacer, dialogs};
+    testing_support::ScriptedUi ui;
+    loader::ISPMain window{port, pacer, ui};
     bool ended = false;
 
     WizardFixture() {
@@ -26,7 +26,7 @@ struct WizardFixture : ::testing::Test {
     void reachProgramPage(const std::string& hexPath) {
         window.Next_1_Click();
         window.cmdPortTest_Click();
-        dialogs.answers.push_back(hexPath);
+        ui.openFiles.push_back(hexPath);
         window.Next_2_Click();
         ASSERT_TRUE(window.PicProgram->isVisible());
     }
@@ -101,9 +101,10 @@ TEST_F(WizardFixture, CancelledFileDialogLeavesNoPage) {
     EXPECT_FALSE(window.PicSetup->isVisible());
     EXPECT_FALSE(window.PicProgram->isVisible());
     EXPECT_TRUE(window.cmdExit->isVisible());
-    ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0],
-              "Select file to Upload|DAD-370 Files (*.HEX)|" + QDir::currentPath().toStdString());
+    ASSERT_EQ(ui.openDialogs.size(), 1u);
+    EXPECT_EQ(ui.openDialogs[0].title, "Select file to Upload");
+    EXPECT_EQ(ui.openDialogs[0].filter, "DAD-370 Files (*.HEX)|*.HEX");
+    EXPECT_EQ(ui.openDialogs[0].initialDir, QDir::currentPath().toStdString());
     EXPECT_TRUE(window.StatusBar1->Panels(1)->text().isEmpty());
 }
 
