@@ -5,7 +5,17 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")" && pwd)"
 "$top/scripts/deps.sh"
 "$top/scripts/build.sh"
-if [ ! -x "$top/build/app/VOR370E" ]; then
-    echo "Built; the editor window is not part of this build yet."
-    exit 0
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "Built; no display to show a window on (DISPLAY and WAYLAND_DISPLAY are not set)." >&2
+    exit 1
 fi
+if [ "${1:-}" = "tessaly" ]; then
+    program="$top/build/loader/Tessaly"
+else
+    program="$top/build/app/VOR370E"
+fi
+if [ ! -x "$program" ]; then
+    echo "Built; $(basename "$program") is not part of this build yet." >&2
+    exit 1
+fi
+exec "$program"
