@@ -35,6 +35,17 @@ struct SimProcess {
     }
 };
 
+// The real pacer with the captions' long pauses cut short. The 50 ms pause of an
+// exchange stays: a ping is one read after it, and the simulator is another
+// process that must be scheduled in time even on a busy machine.
+struct QuickPacer : platform::Pacer {
+    platform::QtPacer real;
+    void sleep(int ms) override { real.sleep(ms <= loader::kExchangePauseMs ? ms : ms / 50); }
+    void pump() override { real.pump(); }
+    bool waitReadable(int handle, int maxMs) override { return real.waitReadable(handle, maxMs); }
+    long long nowMs() const override { return real.nowMs(); }
+};
+
 struct EndToEnd : ::testing::Test {
     loader_test::TempDir dir;
     std::string log = (dir.path / "accepted.log").string();
@@ -44,9 +55,7 @@ struct EndToEnd : ::testing::Test {
                  const std::function<void(loader::ISPMain&)>& run) {
         ASSERT_FALSE(sim.slavePath.empty());
         platform::SerialPort port(sim.ports());
-        // The ping is a single read after its pause: 10 ms leave the simulator
-        // process ample time to answer.
-        platform::QtPacer pacer(0.2);
+        QuickPacer pacer;
         testing_support::ScriptedUi ui;
         loader::ISPMain w(port, pacer, ui);
         w.endProgram = [] {};
