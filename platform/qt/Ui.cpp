@@ -84,8 +84,11 @@ void QtUi::beep() {
 QStringList QtUi::qtFilters(const std::string& filter) {
     QStringList parts = QString::fromStdString(filter).split('|');
     QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        out << parts[i] + " (" + parts[i + 1] + ")";
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        // A description that already names its pattern in parentheses is taken as it is.
+        const QString named = "(" + parts[i + 1] + ")";
+        out << (parts[i].endsWith(named) ? parts[i] : parts[i] + " " + named);
+    }
     return out;
 }
 

@@ -39,4 +39,6 @@ TEST(Ui, FiltersBecomeQtNameFilters) {
               QStringList{"DAD-370 File(s) *.370) (*.370)"});
     EXPECT_EQ(platform::QtUi::qtFilters("HEX|*.HEX|All|*.*"),
               (QStringList{"HEX (*.HEX)", "All (*.*)"}));
+    EXPECT_EQ(platform::QtUi::qtFilters("DAD-370 Files (*.HEX)|*.HEX"),
+              QStringList{"DAD-370 Files (*.HEX)"});
 }
