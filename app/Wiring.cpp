@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "shell/AppContext.h"
+#include "transfer/ui/TransferCommands.h"
 
 namespace app {
 
@@ -12,6 +13,8 @@ namespace app {
 //     ctx.commands.Zones = [&ctx] { ctx.ui.showModal(ctx.forms.get<Zones>()); };
 //
 // A command left empty makes its menu item and tool do nothing.
-void WireWindows(shell::AppContext& /*ctx*/) {}
+void WireWindows(shell::AppContext& ctx) {
+    transfer::WireTransferCommands(ctx);
+}
 
 }  // namespace app

@@ -1,0 +1,5 @@
+# The transfer benchmark: run by hand (build/bench/transfer-bench), not by ctest.
+add_executable(transfer-bench ${CMAKE_CURRENT_LIST_DIR}/TransferBench.cpp)
+target_link_libraries(transfer-bench PRIVATE transfer platform model)
+add_dependencies(transfer-bench dad370-sim)
+target_compile_definitions(transfer-bench PRIVATE DAD370_SIM_PATH="$<TARGET_FILE:dad370-sim>")

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "TransferFixture.h"
+#include "shell/AppContext.h"
+#include "shell/HelpText.h"
+#include "shell/StatusBar.h"
+#include "shell/VOR370E.h"
+#include "support/qt/ScriptedUi.h"
+#include "transfer/ui/TestSerial.h"
+#include "transfer/ui/TransferCommands.h"
+#include "transfer/ui/UpDnLoad.h"
+
+namespace transfer_tests {
+namespace {
+
+using transfer::UpDnLoad;
+
+// The editor's main window with the transfer commands wired to a scripted
+// port on which the simulated controller answers.
+class Commands : public TransferFixture {
+protected:
+    Commands() {
+        ctx = std::make_unique<shell::AppContext>(ui, pacer);
+        ctx->port = &port;
+        transfer::WireTransferCommands(*ctx);
+        main().EnableFileCommands(false);
+    }
+    ~Commands() override {
+        ctx.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    shell::VOR370E& main() { return ctx->mainWindow(); }
+
+    testing_support::ScriptedUi ui;
+    std::unique_ptr<shell::AppContext> ctx;
+};
+
+TEST_F(Commands, DownloadFromTheMenuDecodesEnablesTheFileCommandsAndOffersSaveAs) {
+    model::Config other = config;
+    other.CWId = "DE K1ABC";
+    transfer::MemoryImage image{};
+    ASSERT_TRUE(transfer::BuildMemoryImage(other, image).ok);
+    controllerOn(1, {}, image);
+    ui.modalScripts.push_back([](QDialog& window) {
+        auto& dialog = dynamic_cast<UpDnLoad&>(window);
+        EXPECT_EQ(dialog.Tag, "2");
+        EXPECT_TRUE(dialog.frmPrgm->isHidden());
+        EXPECT_FALSE(dialog.cmdDownload->isHidden());
+        dialog.cmdDownload->click();
+        dialog.cmdExit->click();
+    });
+
+    main().mnuDownload->trigger();
+
+    EXPECT_EQ(ui.modalShown, std::vector<std::string>{"transfer::UpDnLoad"});
+    EXPECT_EQ(ctx->config.CWId, "DE K1ABC");
+    EXPECT_TRUE(main().fileCommandsEnabled());
+    EXPECT_TRUE(main().mnuSave->isEnabled());
+    EXPECT_EQ(ui.saveDialogs.size(), 1u) << "Save As is offered";
+    EXPECT_EQ(main().StatusBar1->PanelText(2), "Using Serial Port 1");
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_EQ(ui.boxes.back().title, " DAD-370 Serial Download");
+}
+
+TEST_F(Commands, UploadToolOpensTheUploadViewAndAFailedSearchShowsInPanelTwo) {
+    port.opens = [](int) { return false; };
+    ctx->config = config;
+    main().EnableFileCommands(true);
+    ui.modalScripts.push_back([](QDialog& window) {
+        auto& dialog = dynamic_cast<UpDnLoad&>(window);
+        EXPECT_EQ(dialog.Tag, "1");
+        EXPECT_FALSE(dialog.cmdUpload->isHidden());
+        EXPECT_TRUE(dialog.cmdDownload->isHidden());
+        dialog.cmdUpload->click();
+    });
+
+    main().SSActiveToolBars1_ToolClick("ID_UpLoad");
+
+    EXPECT_EQ(main().StatusBar1->PanelText(2), "All Serial Ports Fail");
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "Serial Data Upload Fail. No ACK received. ");
+}
+
+TEST_F(Commands, TestSerialShowsItsHelpText) {
+    ui.modalScripts.push_back([](QDialog& window) {
+        auto& test = dynamic_cast<transfer::TestSerial&>(window);
+        // The text box shows the CR LF line ends as plain line breaks.
+        EXPECT_EQ(test.Text1->toPlainText(),
+                  QString::fromStdString(shell::GetHelpText(90)).replace("\r\n", "\n"));
+        test.cmdOK->click();
+    });
+    main().mnuTestSerial->trigger();
+    EXPECT_EQ(ui.modalShown, std::vector<std::string>{"transfer::TestSerial"});
+}
+
+}  // namespace
+}  // namespace transfer_tests

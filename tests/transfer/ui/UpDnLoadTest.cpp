@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "TransferFixture.h"
+#include "support/qt/ScriptedUi.h"
+#include "transfer/ui/UpDnLoad.h"
+
+namespace transfer_tests {
+namespace {
+
+using transfer::UpDnLoad;
+
+class UpDnLoadDialog : public TransferFixture {
+protected:
+    UpDnLoadDialog() {
+        host.setPortStatus = [this](const std::string& t) { panel2 = t; };
+        host.enableFileCommands = [this](bool on) { fileCommands = on; };
+        host.saveAFile = [this] { ++saveOffers; };
+        dialog = std::make_unique<UpDnLoad>(link, config, ui, host);
+    }
+
+    // Opens the dialog the way the main window does.
+    void open(const char* tag, std::function<void(QDialog&)> script) {
+        dialog->Tag = tag;
+        dialog->frmPrgm->hide();
+        ui.modalScripts.push_back(std::move(script));
+        ui.showModal(*dialog);
+    }
+
+    struct Shown {
+        bool up, down, image1, image2, line3, line4, line5, line6;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown shown() const {
+        auto v = [&](QWidget* w) { return !w->isHidden(); };
+        return {v(dialog->cmdUpload), v(dialog->cmdDownload), v(dialog->Image1), v(dialog->Image2),
+                v(dialog->Line3),     v(dialog->Line4),       v(dialog->Line5),  v(dialog->Line6)};
+    }
+
+    testing_support::ScriptedUi ui;
+    transfer::TransferHost host;
+    std::unique_ptr<UpDnLoad> dialog;
+    std::string panel2;
+    bool fileCommands = false;
+    int saveOffers = 0;
+};
+
+TEST_F(UpDnLoadDialog, TagSelectsTheDirectionAndAnUnknownTagKeepsIt) {
+    open("2", [&](QDialog&) {
+        EXPECT_EQ(shown(), (Shown{false, true, false, true, false, false, true, true}));
+        EXPECT_TRUE(dialog->cmdDownload->isEnabled());
+        EXPECT_EQ(dialog->ProgressBar1->maximum(), 33);
+        EXPECT_EQ(dialog->ProgressBar1->minimum(), 0);
+        dialog->cmdExit->click();
+    });
+    open("1", [&](QDialog&) {
+        EXPECT_EQ(shown(), (Shown{true, false, true, false, true, true, false, false}));
+        EXPECT_TRUE(dialog->cmdUpload->isEnabled());
+        dialog->cmdExit->click();
+    });
+    open("x", [&](QDialog&) {
+        EXPECT_EQ(shown(), (Shown{true, false, true, false, true, true, false, false}));
+    });
+    EXPECT_EQ(dialog->windowTitle(), " DAD-370 Data Upload / Download");
+}
+
+TEST_F(UpDnLoadDialog, AnUploadLocksTheDialogWhileItRunsAndCannotBeRepeated) {
+    controllerOn(1);
+    bool checkedWhileRunning = false;
+    pacer.onPump = [&] {
+        if (checkedWhileRunning || dialog->lblStat->text() != "Uploading Packet 3 of 34")
+            return;
+        checkedWhileRunning = true;
+        EXPECT_FALSE(dialog->cmdUpload->isEnabled());
+        EXPECT_FALSE(dialog->cmdDownload->isEnabled());
+        EXPECT_FALSE(dialog->cmdExit->isEnabled());
+        EXPECT_TRUE(dialog->frmPrgm->isVisible());
+        dialog->reject();  // Esc or the close box
+        EXPECT_TRUE(dialog->isVisible()) << "the dialog cannot be left during a transfer";
+    };
+    open("1", [&](QDialog&) {
+        EXPECT_FALSE(dialog->frmPrgm->isVisible());
+        QTest::mouseClick(dialog->cmdUpload, Qt::LeftButton);
+        EXPECT_FALSE(dialog->cmdUpload->isEnabled());
+        EXPECT_TRUE(dialog->cmdExit->isEnabled());
+        EXPECT_EQ(dialog->lblACK->text(), "34");
+        EXPECT_EQ(dialog->lblPercent->text(), "100%");
+        EXPECT_EQ(dialog->ProgressBar1->value(), 0);
+        dialog->cmdExit->click();
+    });
+    EXPECT_TRUE(checkedWhileRunning);
+    EXPECT_EQ(controller->transfersDone(), 1);
+    EXPECT_EQ(panel2, "Using Serial Port 1");
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].title, " DAD-370 Serial Upload");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->lblStat->text(), "All Upload Checksums Compare OK") << "texts stay";
+
+    open("1", [&](QDialog&) { EXPECT_TRUE(dialog->cmdUpload->isEnabled()); });
+}
+
+TEST_F(UpDnLoadDialog, AFailedDownloadLeavesEveryButtonEnabled) {
+    port.opens = [](int) { return false; };
+    open("2", [&](QDialog&) {
+        dialog->cmdDownload->click();
+        EXPECT_TRUE(dialog->cmdDownload->isEnabled());
+        EXPECT_TRUE(dialog->cmdUpload->isEnabled());
+        EXPECT_TRUE(dialog->cmdUpload->isHidden());
+        EXPECT_TRUE(dialog->cmdExit->isEnabled());
+        EXPECT_EQ(dialog->lblStat->text(), "Download Fail, no ACK received");
+    });
+    EXPECT_EQ(saveOffers, 0);
+    EXPECT_FALSE(fileCommands);
+}
+
+TEST_F(UpDnLoadDialog, ADecodedDownloadEnablesTheFileCommandsAndOffersSaveAs) {
+    transfer::MemoryImage image{};
+    ASSERT_TRUE(transfer::BuildMemoryImage(config, image).ok);
+    controllerOn(1, {}, image);
+    config = model::Config{};
+    open("2", [&](QDialog&) { dialog->cmdDownload->click(); });
+    EXPECT_TRUE(fileCommands);
+    EXPECT_EQ(saveOffers, 1);
+    EXPECT_EQ(config.DataHeader, model::kDataFileBanner);
+}
+
+TEST_F(UpDnLoadDialog, TheBarIsFullFromPacket33On) {
+    open("1", [&](QDialog&) {
+        dialog->setProgress(33);
+        EXPECT_EQ(dialog->ProgressBar1->value(), dialog->ProgressBar1->maximum());
+        dialog->setProgress(34);
+        EXPECT_EQ(dialog->ProgressBar1->value(), dialog->ProgressBar1->maximum());
+        dialog->setProgress(0);
+        EXPECT_EQ(dialog->ProgressBar1->value(), 0);
+    });
+}
+
+TEST_F(UpDnLoadDialog, AFailedPortSearchHidesTheProgressFrame) {
+    port.opens = [](int) { return false; };
+    open("1", [&](QDialog&) {
+        dialog->cmdUpload->click();
+        EXPECT_FALSE(dialog->frmPrgm->isVisible());
+    });
+    EXPECT_EQ(panel2, "All Serial Ports Fail");
+}
+
+}  // namespace
+}  // namespace transfer_tests
