@@ -33,15 +33,32 @@ void QtPacer::sleep(int ms) {
     pump();
 }
 
-bool QtPacer::waitReadable(int handle, int maxMs) {
-    if (handle < 0) {
-        sleep(maxMs);
-        return false;
-    }
+namespace {
+
+enum class PortState { Quiet, Input, HungUp };
+
+PortState portState(int handle) {
     pollfd p{handle, POLLIN, 0};
-    if (::poll(&p, 1, 0) > 0) {
+    if (::poll(&p, 1, 0) <= 0)
+        return PortState::Quiet;
+    // A device that went away keeps reporting itself ready; reads would only fail,
+    // so callers must wait out their time instead of spinning on it.
+    if (p.revents & (POLLHUP | POLLERR | POLLNVAL))
+        return PortState::HungUp;
+    return (p.revents & POLLIN) ? PortState::Input : PortState::Quiet;
+}
+
+}  // namespace
+
+bool QtPacer::waitReadable(int handle, int maxMs) {
+    const PortState state = handle < 0 ? PortState::HungUp : portState(handle);
+    if (state == PortState::Input) {
         pump();
         return true;
+    }
+    if (state == PortState::HungUp) {
+        sleep(maxMs);
+        return false;
     }
     if (maxMs <= 0) {
         pump();
@@ -54,8 +71,12 @@ bool QtPacer::waitReadable(int handle, int maxMs) {
     timer.setTimerType(Qt::PreciseTimer);
     bool readable = false;
     QObject::connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
-        readable = true;
-        loop.quit();
+        if (portState(handle) == PortState::Input) {
+            readable = true;
+            loop.quit();
+        } else {
+            notifier.setEnabled(false);  // hung up: let the timer end the wait
+        }
     });
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(maxMs);

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <memory>
 
 #include "platform/core/SerialPort.h"
 #include "platform/core/VirtualPacer.h"
@@ -50,6 +51,14 @@ struct Pty {
     }
 };
 
+// Sets up and opens a port the way both programs do: speed, parity, then number.
+int openAt(platform::SerialPort& port, int number, int baud = 4800) {
+    port.BaudRate(baud);
+    port.Parity(0);
+    port.PortNumber(number);
+    return port.Open();
+}
+
 int readWithin(platform::SerialPort& port, int ms) {
     for (int i = 0; i < ms; ++i) {
         int b = port.ReadByte();
@@ -75,10 +84,7 @@ TEST(SerialPort, ExchangesBytesRawAndNeverWaits) {
     Pty pty;
     ASSERT_FALSE(pty.slavePath.empty());
     platform::SerialPort port({{1, pty.slavePath}});
-    port.BaudRate(4800);
-    port.Parity(0);
-    port.PortNumber(1);
-    ASSERT_GT(port.Open(), 0);
+    ASSERT_GT(openAt(port, 1), 0);
     EXPECT_EQ(port.ReadByte(), -1);
 
     port.LinkEnable(true);
@@ -97,10 +103,7 @@ TEST(SerialPort, ExchangesBytesRawAndNeverWaits) {
 TEST(SerialPort, PurgeInputDiscardsWhatArrived) {
     Pty pty;
     platform::SerialPort port({{1, pty.slavePath}});
-    port.BaudRate(38400);
-    port.Parity(0);
-    port.PortNumber(1);
-    ASSERT_GT(port.Open(), 0);
+    ASSERT_GT(openAt(port, 1, 38400), 0);
     pty.send("junk");
     usleep(20000);
     port.PurgeInput();
@@ -110,10 +113,7 @@ TEST(SerialPort, PurgeInputDiscardsWhatArrived) {
 TEST(SerialPort, OpenFailsForMissingDeviceUnsupportedSpeedOrBusyPort) {
     Pty pty;
     platform::SerialPort port({{1, "/nonexistent/tty"}, {2, pty.slavePath}});
-    port.BaudRate(4800);
-    port.Parity(0);
-    port.PortNumber(1);
-    EXPECT_EQ(port.Open(), -1);
+    EXPECT_EQ(openAt(port, 1), -1);
 
     port.BaudRate(12345);
     port.PortNumber(2);
@@ -122,38 +122,26 @@ TEST(SerialPort, OpenFailsForMissingDeviceUnsupportedSpeedOrBusyPort) {
     port.BaudRate(4800);
     ASSERT_GT(port.Open(), 0);
     platform::SerialPort other({{2, pty.slavePath}});
-    other.BaudRate(4800);
-    other.Parity(0);
-    other.PortNumber(2);
-    EXPECT_EQ(other.Open(), -1) << "a second program must not share the open port";
+    EXPECT_EQ(openAt(other, 2), -1) << "a second program must not share the open port";
 }
 
 TEST(SerialPort, OpeningAnotherNumberWithoutClosingWorks) {
     Pty a, b;
     platform::SerialPort port({{1, a.slavePath}, {2, b.slavePath}});
-    port.BaudRate(4800);
-    port.Parity(0);
-    port.PortNumber(1);
-    ASSERT_GT(port.Open(), 0);
+    ASSERT_GT(openAt(port, 1), 0);
     port.PortNumber(2);
     ASSERT_GT(port.Open(), 0);
     port.WriteByte('x');
     EXPECT_EQ(b.receive(), "x");
     // The first port was let go, so it can be opened again.
     platform::SerialPort again({{1, a.slavePath}});
-    again.BaudRate(4800);
-    again.Parity(0);
-    again.PortNumber(1);
-    EXPECT_GT(again.Open(), 0);
+    EXPECT_GT(openAt(again, 1), 0);
 }
 
 TEST(QtPacer, WaitReadableWakesOnInputAndTimesOutOtherwise) {
     Pty pty;
     platform::SerialPort port({{1, pty.slavePath}});
-    port.BaudRate(4800);
-    port.Parity(0);
-    port.PortNumber(1);
-    ASSERT_GT(port.Open(), 0);
+    ASSERT_GT(openAt(port, 1), 0);
     platform::QtPacer pacer;
 
     QElapsedTimer t;
@@ -166,6 +154,22 @@ TEST(QtPacer, WaitReadableWakesOnInputAndTimesOutOtherwise) {
     EXPECT_TRUE(pacer.waitReadable(port.pollHandle(), 2000));
     EXPECT_LT(t.elapsed(), 1000);
     EXPECT_EQ(port.ReadByte(), '!');
+}
+
+TEST(QtPacer, WaitOnAHungUpLineWaitsOutItsTimeInsteadOfSpinning) {
+    auto pty = std::make_unique<Pty>();
+    platform::SerialPort port({{1, pty->slavePath}});
+    ASSERT_GT(openAt(port, 1), 0);
+    pty.reset();  // the far end goes away
+    platform::QtPacer pacer;
+    QElapsedTimer t;
+    t.start();
+    int wakeups = 0;
+    while (t.elapsed() < 100) {
+        pacer.waitReadable(port.pollHandle(), 50);
+        ++wakeups;
+    }
+    EXPECT_LE(wakeups, 3);
 }
 
 TEST(QtPacer, SleepKeepsTimersRunningAndScales) {
