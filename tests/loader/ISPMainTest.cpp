@@ -244,3 +244,16 @@ TEST_F(WizardFixture, CloseMinimisesAndEndsTheProgram) {
     EXPECT_TRUE(ended);
     EXPECT_TRUE(window.windowState() & Qt::WindowMinimized);
 }
+
+// Pictures of the three pages in the build folder, for people to look at.
+TEST_F(WizardFixture, ScreenshotsOfTheThreePages) {
+    loader_test::SimulatedDevice device(port);
+    window.show();
+    EXPECT_TRUE(window.grab().save("ISPMain-1.png"));
+    window.Next_1_Click();
+    window.cmdPortTest_Click();
+    EXPECT_TRUE(window.grab().save("ISPMain-2.png"));
+    ui.openFiles.push_back(firmware());
+    window.Next_2_Click();
+    EXPECT_TRUE(window.grab().save("ISPMain-3.png"));
+}

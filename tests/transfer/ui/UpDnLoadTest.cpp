@@ -8,6 +8,7 @@
 
 #include "TransferFixture.h"
 #include "support/qt/ScriptedUi.h"
+#include "transfer/ui/TestSerial.h"
 #include "transfer/ui/UpDnLoad.h"
 
 namespace transfer_tests {
@@ -147,6 +148,21 @@ TEST_F(UpDnLoadDialog, AFailedPortSearchHidesTheProgressFrame) {
         EXPECT_FALSE(dialog->frmPrgm->isVisible());
     });
     EXPECT_EQ(panel2, "All Serial Ports Fail");
+}
+
+}  // namespace
+}  // namespace transfer_tests
+
+namespace transfer_tests {
+namespace {
+
+// Pictures of both windows in the build folder, for people to look at.
+TEST_F(UpDnLoadDialog, ScreenshotsOfTheTransferWindows) {
+    open("1", [&](QDialog& d) { EXPECT_TRUE(d.grab().save("UpDnLoad.png")); });
+    transfer::TestSerial serial(link, [](int) { return std::string("help text"); });
+    serial.Form_Activate();
+    serial.show();
+    EXPECT_TRUE(serial.grab().save("TestSerial.png"));
 }
 
 }  // namespace
