@@ -144,8 +144,9 @@ void Transfer::runUpload() {
     if (!built.ok) {
         // A part-built image would overwrite the controller's configuration
         // with zeros: send nothing and say which value stopped the build.
-        failureBox(kUploadFail + kCrLf + kCrLf + "This value cannot be converted: " +
-                       built.failedValue + kCrLf + "Nothing was sent to the controller.",
+        failureBox(kUploadFail + kCrLf + kCrLf +
+                       "This value cannot be converted: " + built.failedValue + " " + built.reason +
+                       "." + kCrLf + "Nothing was sent to the controller.",
                    kUploadTitle);
         return;
     }

@@ -39,7 +39,7 @@ TEST_F(Upload, AnImageThatCannotBeBuiltIsNotSentAndTheBoxNamesTheValue) {
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].icon, MsgIcon::Critical);
     EXPECT_EQ(boxes.boxes[0].title, kUploadTitle);
-    EXPECT_NE(boxes.boxes[0].text.find(built.failedValue), std::string::npos);
+    EXPECT_NE(boxes.boxes[0].text.find(built.failedValue + " " + built.reason), std::string::npos);
     EXPECT_FALSE(view.shown(Transfer::UploadStatusText(3)));
 }
 
