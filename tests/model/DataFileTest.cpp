@@ -306,6 +306,20 @@ TEST_F(DataFileTest, PathIsTrimmedOfBlanksAndEmptyPathWritesNothing) {
     EXPECT_EQ(ReadBytes(folder / "named.370"), GoldenDefaults());
 }
 
+TEST_F(DataFileTest, FileNameOfTheLongestLengthIsWritten) {
+    // 255 bytes, the longest a file name may be; a two-byte letter may stand anywhere in it.
+    for (const std::string& name :
+         {std::string(251, 'x') + ".370",
+          std::string(199, 'x') + "\xCE\xB1" + std::string(50, 'x') + ".370"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(name.size(), 255u);
+        ASSERT_TRUE(WriteDataFile(DefaultModel(), (folder / name).string()));
+        EXPECT_EQ(ReadBytes(folder / name), GoldenDefaults());
+        EXPECT_EQ(folder.Entries(), Names{name});
+        fs::remove(folder / name);
+    }
+}
+
 TEST_F(DataFileTest, SaveReplacesAFileAndKeepsItsPermissions) {
     const auto target = folder / "old.370";
     WriteBytes(target, "previous");
