@@ -231,6 +231,7 @@ TEST_F(DataFileTest, MacroFlagsAndStepsAreTakenAsTheyStand) {
         l[82 + 4][0] = 'Y';  // event macro 5, factory "1"
         l[174][0] = ' ';     // user macro 1
         l[82 + 1].replace(2, 4, "ab c");
+        l[133] = "12#*";  // user macro 1's code, read before its macro line
     });
     Config wasSet = EarlierModel();
     ASSERT_TRUE(ReadFileOf(wasSet, file));
@@ -239,6 +240,7 @@ TEST_F(DataFileTest, MacroFlagsAndStepsAreTakenAsTheyStand) {
     EXPECT_TRUE(wasSet.UserMacros[0].Enabled);
     EXPECT_FALSE(wasSet.UserMacros[1].Enabled);
     EXPECT_EQ(wasSet.EventMacros[1].Steps[0], "ab c");
+    EXPECT_EQ(wasSet.UserMacros[0].Code, "12#*");
 
     Config wasClear;
     ASSERT_TRUE(ReadFileOf(wasClear, file));
