@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -136,6 +137,28 @@ TEST(SerialPort, OpeningAnotherNumberWithoutClosingWorks) {
     // The first port was let go, so it can be opened again.
     platform::SerialPort again({{1, a.slavePath}});
     EXPECT_GT(openAt(again, 1), 0);
+}
+
+TEST(SerialPort, ExclusiveUseEndsWithTheOpenSoTheTerminalCanBeOpenedAgain) {
+    // The far end keeps the terminal itself open, as the controller simulator does.
+    Pty pty;
+    const int held = ::open(pty.slavePath.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(held, 0);
+    auto exclusive = [&] {
+        int on = -1;
+        EXPECT_EQ(::ioctl(held, TIOCGEXCL, &on), 0);
+        return on;
+    };
+    platform::SerialPort port({{1, pty.slavePath}, {2, "/nonexistent/tty"}});
+    ASSERT_GT(openAt(port, 1), 0);
+    EXPECT_EQ(exclusive(), 1) << "no one else may open the port while it is ours";
+    port.PortNumber(2);
+    EXPECT_EQ(port.Open(), -1);  // moving on to another number lets the first go
+    EXPECT_EQ(exclusive(), 0) << "a user without privileges could not open it again";
+    ASSERT_GT(openAt(port, 1), 0);
+    port.Close();
+    EXPECT_EQ(exclusive(), 0);
+    ::close(held);
 }
 
 TEST(QtPacer, WaitReadableWakesOnInputAndTimesOutOtherwise) {
