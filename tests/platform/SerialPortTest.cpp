@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -106,7 +107,8 @@ TEST(SerialPort, PurgeInputDiscardsWhatArrived) {
     platform::SerialPort port({{1, pty.slavePath}});
     ASSERT_GT(openAt(port, 1, 38400), 0);
     pty.send("junk");
-    usleep(20000);
+    pollfd p{port.pollHandle(), POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 2000), 1) << "the bytes must have arrived before the purge";
     port.PurgeInput();
     EXPECT_EQ(port.ReadByte(), -1);
 }
