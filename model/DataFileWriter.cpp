@@ -99,9 +99,19 @@ bool WriteAll(int fd, const std::string& bytes) {
 // Creates a new file next to `target` that no one else uses, with the
 // permissions a newly created file gets.
 int CreateTempFile(const std::filesystem::path& target, std::string& tempPath) {
+    // A target name near the longest a folder allows must still leave room for
+    // the suffix; the name is cut at a character boundary.
+    std::string base = target.filename().string();
+    if (base.size() > 200) {
+        std::size_t cut = 200;
+        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80)
+            --cut;
+        base.resize(cut);
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath =
-            target.string() + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        tempPath = (target.parent_path() /
+                    (base + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt)))
+                       .string();
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;

@@ -9,10 +9,6 @@
 
 namespace shell {
 
-namespace {
-constexpr const char* kVersion = "1.07.06";
-}
-
 About::About(AppContext& ctx) : Timer1(ctx.pacer, 2000, [this] { Timer1_Timer(); }), ctx_(ctx) {
     setObjectName("About");
     setWindowTitle(QString());
@@ -54,7 +50,7 @@ About::About(AppContext& ctx) : Timer1(ctx.pacer, 2000, [this] { Timer1_Timer();
 }
 
 void About::Form_Activate() {
-    lblVersion->setText(kVersion);
+    lblVersion->setText(kEditorVersion);
 }
 
 void About::cmdOK_Click() {

@@ -11,6 +11,9 @@ namespace shell {
 
 struct AppContext;
 
+// The editor's version: shown in the About box and stored with the settings.
+inline constexpr const char* kEditorVersion = "1.07.06";
+
 // The About box of the Help menu; during start-up, without its OK button, the
 // splash screen, whose timer tells the start procedure that 2,000 ms have passed.
 class About : public QDialog, public platform::Activatable {

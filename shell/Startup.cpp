@@ -19,8 +19,6 @@ namespace shell {
 
 namespace {
 
-constexpr const char* kEditorVersion = "1.07.06";
-
 // Stands in for a list whose window is not part of the program yet.
 class DiscardList : public vocabulary::ItemList {
 public:

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "model/CodePage.h"
+
 namespace transfer {
 
 namespace {
@@ -74,6 +76,13 @@ void PutWord(MemoryImage& image, std::size_t offset, std::uint16_t word) {
     image[offset + 1] = static_cast<std::uint8_t>(word & 0xFF);
 }
 
+// The model holds UTF-8; the image counts and places characters, one byte each
+// as the data file stores them, so a character outside ASCII is one position
+// (and codes 0) rather than two or three.
+std::string Chars(std::string_view text) {
+    return model::Utf8ToCp1252(text);
+}
+
 std::string Quoted(const std::string& text) {
     return " (\"" + text + "\")";
 }
@@ -81,7 +90,7 @@ std::string Quoted(const std::string& text) {
 std::uint16_t MacroStepWord(const std::array<std::string, model::kMacroSteps>& steps, int step) {
     if (step < 0 || step >= model::kMacroSteps)
         return 0;
-    return StepWord(steps[step]);
+    return StepWord(Chars(steps[step]));
 }
 
 void StepsToImage(const std::array<std::string, model::kMacroSteps>& steps, std::size_t offset,
@@ -90,7 +99,8 @@ void StepsToImage(const std::array<std::string, model::kMacroSteps>& steps, std:
         PutWord(image, offset + 2 * k, MacroStepWord(steps, k));
 }
 
-void ScheduleToImage(const std::string& line, std::size_t offset, MemoryImage& image) {
+void ScheduleToImage(const std::string& text, std::size_t offset, MemoryImage& image) {
+    const std::string line = Chars(text);
     image[offset] = (!line.empty() && line[0] == '1') ? 1 : 0;
     for (std::size_t field = 0; field < 5; ++field)
         image[offset + 1 + field] = HexPairToByte(std::string(Part(line, 2 + 3 * field, 2)));
@@ -173,13 +183,14 @@ private:
     }
 
     bool CourtesyTone(int e) {
-        const std::string& line = c_.CourtesyToneLines[e];
+        const std::string line = Chars(c_.CourtesyToneLines[e]);
         for (std::size_t k = 0; k < layout::kCourtesyToneSize; ++k) {
             std::string field(Part(line, 3 * k, 2));
             if (!Check(
                     NumberToImage(
                         image_, layout::kCourtesyTones + layout::kCourtesyToneSize * e + k, field),
-                    "Courtesy tone " + std::to_string(e + 1) + ", " + kToneFieldNames[k], field))
+                    "Courtesy tone " + std::to_string(e + 1) + ", " + kToneFieldNames[k],
+                    model::Cp1252ToUtf8(field)))
                 return false;
         }
         return true;
@@ -209,7 +220,7 @@ BuildResult BuildMemoryImage(const model::Config& config, MemoryImage& image) {
 }
 
 int CountFields(const std::string& text) {
-    if (text.size() < 3)
+    if (model::Utf8Length(text) < 3)
         return 0;
     return static_cast<int>(std::count(text.begin(), text.end(), ',')) + 1;
 }
@@ -217,7 +228,7 @@ int CountFields(const std::string& text) {
 std::uint8_t ZoneBitsToByte(const model::Config& config, int zone) {
     if (zone < 1 || zone > model::kZones)
         return 0;
-    const std::string& bits = config.ZoneBits[zone - 1];
+    const std::string bits = Chars(config.ZoneBits[zone - 1]);
     std::uint8_t byte = 0;
     for (std::size_t j = 0; j < 8 && j < bits.size(); ++j)
         if (bits[j] == '1')
@@ -244,7 +255,8 @@ std::uint8_t DtmfDigitCode(char key) {
     }
 }
 
-CodingError DtmfToImage(MemoryImage& image, std::size_t offset, const std::string& keys) {
+CodingError DtmfToImage(MemoryImage& image, std::size_t offset, const std::string& text) {
+    const std::string keys = Chars(text);
     if (keys.size() > static_cast<std::size_t>(layout::kMaxDtmfKeys))
         return "has more than seven keys";
     if (keys.empty())
@@ -273,8 +285,9 @@ CodingError UMacroCodeToImage(const model::Config& config, int index, MemoryImag
                        config.UserMacros[index].Code);
 }
 
-CodingError MessageToImage(MemoryImage& image, std::size_t offset, const std::string& text) {
-    const int words = CountFields(text);
+CodingError MessageToImage(MemoryImage& image, std::size_t offset, const std::string& message) {
+    const int words = CountFields(message);
+    const std::string text = Chars(message);
     if (words > layout::kMaxMessageWords)
         return "has more than fifteen words";
     // Every word must be three digits: a short or broken word would otherwise
@@ -323,7 +336,7 @@ CodingError NumberToImage(MemoryImage& image, std::size_t offset, const std::str
 }
 
 CodingError CWIdToImage(const model::Config& config, MemoryImage& image, std::size_t offset) {
-    const std::string& id = config.CWId;
+    const std::string id = Chars(config.CWId);
     if (id.size() > static_cast<std::size_t>(layout::kMaxCWIdChars))
         return "has more than fifteen characters";
     image[offset] = static_cast<std::uint8_t>(id.size());

@@ -98,6 +98,10 @@ int SerialPort::Open() {
 int SerialPort::Close() {
     if (fd_ < 0)
         return 0;
+    // Exclusive use ends with our use: the flag belongs to the terminal and would
+    // outlive this descriptor while anything else holds the terminal open (a
+    // simulator's end of a pseudo-terminal), refusing our own next open.
+    ::ioctl(fd_, TIOCNXCL);
     ::close(fd_);
     fd_ = -1;
     return 0;

@@ -25,6 +25,8 @@ void Ui::showModal(QDialog& window) {
 MsgAnswer QtUi::msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                        const std::string& title) {
     QMessageBox box(QApplication::activeWindow());
+    // The system's texts are plain; a path or value must never be read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
     box.setWindowTitle(QString::fromStdString(title));
     switch (icon) {

@@ -231,6 +231,7 @@ TEST_F(DataFileTest, MacroFlagsAndStepsAreTakenAsTheyStand) {
         l[82 + 4][0] = 'Y';  // event macro 5, factory "1"
         l[174][0] = ' ';     // user macro 1
         l[82 + 1].replace(2, 4, "ab c");
+        l[133] = "12#*";  // user macro 1's code, read before its macro line
     });
     Config wasSet = EarlierModel();
     ASSERT_TRUE(ReadFileOf(wasSet, file));
@@ -239,6 +240,7 @@ TEST_F(DataFileTest, MacroFlagsAndStepsAreTakenAsTheyStand) {
     EXPECT_TRUE(wasSet.UserMacros[0].Enabled);
     EXPECT_FALSE(wasSet.UserMacros[1].Enabled);
     EXPECT_EQ(wasSet.EventMacros[1].Steps[0], "ab c");
+    EXPECT_EQ(wasSet.UserMacros[0].Code, "12#*");
 
     Config wasClear;
     ASSERT_TRUE(ReadFileOf(wasClear, file));
@@ -304,6 +306,20 @@ TEST_F(DataFileTest, PathIsTrimmedOfBlanksAndEmptyPathWritesNothing) {
     ASSERT_TRUE(WriteDataFile(c, "  " + (folder / "named.370").string() + "  "));
     EXPECT_EQ(folder.Entries(), Names{"named.370"});
     EXPECT_EQ(ReadBytes(folder / "named.370"), GoldenDefaults());
+}
+
+TEST_F(DataFileTest, FileNameOfTheLongestLengthIsWritten) {
+    // 255 bytes, the longest a file name may be; a two-byte letter may stand anywhere in it.
+    for (const std::string& name :
+         {std::string(251, 'x') + ".370",
+          std::string(199, 'x') + "\xCE\xB1" + std::string(50, 'x') + ".370"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(name.size(), 255u);
+        ASSERT_TRUE(WriteDataFile(DefaultModel(), (folder / name).string()));
+        EXPECT_EQ(ReadBytes(folder / name), GoldenDefaults());
+        EXPECT_EQ(folder.Entries(), Names{name});
+        fs::remove(folder / name);
+    }
 }
 
 TEST_F(DataFileTest, SaveReplacesAFileAndKeepsItsPermissions) {

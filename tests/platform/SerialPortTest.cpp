@@ -1,6 +1,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -105,7 +107,8 @@ TEST(SerialPort, PurgeInputDiscardsWhatArrived) {
     platform::SerialPort port({{1, pty.slavePath}});
     ASSERT_GT(openAt(port, 1, 38400), 0);
     pty.send("junk");
-    usleep(20000);
+    pollfd p{port.pollHandle(), POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 2000), 1) << "the bytes must have arrived before the purge";
     port.PurgeInput();
     EXPECT_EQ(port.ReadByte(), -1);
 }
@@ -136,6 +139,28 @@ TEST(SerialPort, OpeningAnotherNumberWithoutClosingWorks) {
     // The first port was let go, so it can be opened again.
     platform::SerialPort again({{1, a.slavePath}});
     EXPECT_GT(openAt(again, 1), 0);
+}
+
+TEST(SerialPort, ExclusiveUseEndsWithTheOpenSoTheTerminalCanBeOpenedAgain) {
+    // The far end keeps the terminal itself open, as the controller simulator does.
+    Pty pty;
+    const int held = ::open(pty.slavePath.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(held, 0);
+    auto exclusive = [&] {
+        int on = -1;
+        EXPECT_EQ(::ioctl(held, TIOCGEXCL, &on), 0);
+        return on;
+    };
+    platform::SerialPort port({{1, pty.slavePath}, {2, "/nonexistent/tty"}});
+    ASSERT_GT(openAt(port, 1), 0);
+    EXPECT_EQ(exclusive(), 1) << "no one else may open the port while it is ours";
+    port.PortNumber(2);
+    EXPECT_EQ(port.Open(), -1);  // moving on to another number lets the first go
+    EXPECT_EQ(exclusive(), 0) << "a user without privileges could not open it again";
+    ASSERT_GT(openAt(port, 1), 0);
+    port.Close();
+    EXPECT_EQ(exclusive(), 0);
+    ::close(held);
 }
 
 TEST(QtPacer, WaitReadableWakesOnInputAndTimesOutOtherwise) {

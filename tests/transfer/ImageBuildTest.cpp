@@ -165,6 +165,31 @@ TEST(ImageBuild, BracketGroupInCWIdLeavesItsFourBytesZero) {
     EXPECT_EQ(image[layout::kCWId + 16], 0);
 }
 
+// The model holds UTF-8: a character outside ASCII (only a hand-edited data
+// file has one) is still one character, counted once and coded 0.
+TEST(ImageBuild, CharacterOutsideAsciiTakesOnePosition) {
+    model::Config c = Defaults();
+    c.CWId = "ÄB";
+    c.ControlCodes[0] = "1é2";
+    c.ZoneBits[0] = "é1";
+    c.EventMacros[0].Steps[0] = "9é12";
+    c.ScheduleLines[0] = "1,é2,31";
+    c.MessageLines[0] = "éé";  // two characters: no words
+    MemoryImage image = Built(c);
+    EXPECT_EQ(Slice(image, layout::kCWId, 4), (Bytes{2, 0, 11, 0}));
+    EXPECT_EQ(Slice(image, layout::kControlCodes, 5), (Bytes{3, 1, 0, 2, 0}));
+    EXPECT_EQ(image[layout::kZoneBytes], 0x02);
+    EXPECT_EQ(Slice(image, layout::kEventMacroSteps, 2), (Bytes{0x90, 12}));
+    EXPECT_EQ(Slice(image, layout::kSchedule, 4), (Bytes{1, 0x02, 0x31, 0}));
+    EXPECT_EQ(image[layout::kMessages], 0);
+    EXPECT_EQ(CountFields("éé"), 0);
+
+    c.CWId = "ÄBCDEFGHIJKLMNO";  // fifteen characters fit
+    image = Built(c);
+    EXPECT_EQ(image[layout::kCWId], 15);
+    EXPECT_EQ(image[layout::kCWId + 15], 24);  // "O"
+}
+
 // A value that cannot be coded stops the build there: it is named, and it and
 // everything after it stays 0 while everything before it is built.
 TEST(ImageBuild, FailingValueStopsTheBuildAndIsNamed) {

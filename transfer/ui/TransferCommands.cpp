@@ -32,7 +32,11 @@ void WireTransferCommands(shell::AppContext& ctx) {
     };
     ctx.commands.Upload = [openTransfer] { openTransfer("1"); };
     ctx.commands.Download = [openTransfer] { openTransfer("2"); };
-    ctx.commands.TestSerial = [&ctx] { ctx.ui.showModal(ctx.forms.get<TestSerial>()); };
+    // The serial test is unloaded when it closes: the next opening starts afresh.
+    ctx.commands.TestSerial = [&ctx] {
+        ctx.ui.showModal(ctx.forms.get<TestSerial>());
+        ctx.forms.unload<TestSerial>();
+    };
 }
 
 }  // namespace transfer

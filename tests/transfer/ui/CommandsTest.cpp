@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -97,6 +98,31 @@ TEST_F(Commands, TestSerialShowsItsHelpText) {
     });
     main().mnuTestSerial->trigger();
     EXPECT_EQ(ui.modalShown, std::vector<std::string>{"transfer::TestSerial"});
+}
+
+TEST_F(Commands, TheSerialTestForgetsItsResultsWhenClosed) {
+    // A failed probe colours its label red; the next opening is a fresh window.
+    QColor designColour;
+    ui.modalScripts.push_back([&](QDialog& window) {
+        auto& test = dynamic_cast<transfer::TestSerial&>(window);
+        designColour = test.lblPassFail[0]->palette().color(QPalette::WindowText);
+        test.PortTest->click();
+        test.PingTest[0]->click();
+        EXPECT_EQ(test.lblPassFail[0]->text(), "FAIL");
+        test.cmdOK->click();
+    });
+    main().mnuTestSerial->trigger();
+    EXPECT_FALSE(ctx->forms.isLoaded<transfer::TestSerial>());
+
+    port.opens = [](int) { return false; };
+    ui.modalScripts.push_back([&](QDialog& window) {
+        auto& test = dynamic_cast<transfer::TestSerial&>(window);
+        test.PortTest->click();
+        EXPECT_EQ(test.lblPassFail[0]->text(), "Inactive Port");
+        EXPECT_EQ(test.lblPassFail[0]->palette().color(QPalette::WindowText), designColour);
+        test.cmdOK->click();
+    });
+    main().mnuTestSerial->trigger();
 }
 
 }  // namespace
