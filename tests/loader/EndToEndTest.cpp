@@ -108,6 +108,7 @@ TEST_F(EndToEnd, ProgramsAnObjcopyFileLineByLine) {
 TEST_F(EndToEnd, EmptyLineInTheMiddleStopsTheLinesThere) {
     SimProcess sim({"--log", QString::fromStdString(log)});
     const auto lines = loader_test::crlfLines(loader_test::dataPath("firmware.hex"));
+    ASSERT_GT(lines.size(), 10u);
     std::string text;
     for (std::size_t k = 0; k < lines.size(); ++k)
         text += (k == 10 ? "\n" : "") + lines[k] + "\n";  // LF alone, as Linux tools write
