@@ -103,10 +103,10 @@ bool ReadHexFile(const std::string& path, HexTable& table, const HexStatusFn& sh
         if (n >= kHexSlots)
             return false;
         std::string_view line(text.data() + pos, end - pos);
+        table.HexLines[n].assign(line);
         const std::optional<int> lineSum = LineDataSum(line);
         if (!lineSum)
             return false;
-        table.HexLines[n].assign(line);
         fileSum += *lineSum;
         if (fileSum > std::numeric_limits<std::int32_t>::max() ||
             fileSum < std::numeric_limits<std::int32_t>::min())

@@ -36,11 +36,23 @@ struct SimProcess {
 };
 
 // The real pacer with the captions' long pauses cut short. The 50 ms pause of an
-// exchange stays: a ping is one read after it, and the simulator is another
-// process that must be scheduled in time even on a busy machine.
+// exchange stays, and on a busy machine it is stretched until the simulator (another
+// process, which may not be scheduled in time) has answered: a ping is one read after
+// the pause, and the test is about the protocol, not about the scheduler.
 struct QuickPacer : platform::Pacer {
+    static constexpr int kGraceMs = 1000;
     platform::QtPacer real;
-    void sleep(int ms) override { real.sleep(ms <= loader::kExchangePauseMs ? ms : ms / 50); }
+    const platform::PortCtl& port;
+    explicit QuickPacer(const platform::PortCtl& p) : port(p) {}
+    void sleep(int ms) override {
+        if (ms > loader::kExchangePauseMs) {
+            real.sleep(ms / 50);
+            return;
+        }
+        real.sleep(ms);
+        if (port.pollHandle() >= 0)
+            real.waitReadable(port.pollHandle(), kGraceMs);
+    }
     void pump() override { real.pump(); }
     bool waitReadable(int handle, int maxMs) override { return real.waitReadable(handle, maxMs); }
     long long nowMs() const override { return real.nowMs(); }
@@ -55,7 +67,7 @@ struct EndToEnd : ::testing::Test {
                  const std::function<void(loader::ISPMain&)>& run) {
         ASSERT_FALSE(sim.slavePath.empty());
         platform::SerialPort port(sim.ports());
-        QuickPacer pacer;
+        QuickPacer pacer(port);
         testing_support::ScriptedUi ui;
         loader::ISPMain w(port, pacer, ui);
         w.endProgram = [] {};
@@ -96,6 +108,7 @@ TEST_F(EndToEnd, ProgramsAnObjcopyFileLineByLine) {
 TEST_F(EndToEnd, EmptyLineInTheMiddleStopsTheLinesThere) {
     SimProcess sim({"--log", QString::fromStdString(log)});
     const auto lines = loader_test::crlfLines(loader_test::dataPath("firmware.hex"));
+    ASSERT_GT(lines.size(), 10u);
     std::string text;
     for (std::size_t k = 0; k < lines.size(); ++k)
         text += (k == 10 ? "\n" : "") + lines[k] + "\n";  // LF alone, as Linux tools write
@@ -119,11 +132,13 @@ TEST_F(EndToEnd, RefusedAndUnansweredRecordsStopTheRun) {
     {
         SimProcess sim({"--stop-at", "8"});
         program(sim, hex, [](loader::ISPMain& w) {
-            w.link().replyTimeoutMs = 300;
+            // Long enough for a loaded machine, short of the usual bound, so the
+            // run's end shows that the shorter bound was kept.
+            w.link().replyTimeoutMs = 1000;
             QElapsedTimer clock;
             clock.start();
             w.Command1_Click();
-            EXPECT_LT(clock.elapsed(), 3000);
+            EXPECT_LT(clock.elapsed(), loader::kReplyTimeoutMs);
             EXPECT_EQ(w.lblPrgm->text(), "Programming Stopped: Line 2 Not Accepted");
             EXPECT_TRUE(w.Command1->isEnabled());
         });

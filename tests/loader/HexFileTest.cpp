@@ -181,6 +181,8 @@ TEST(HexFile, FailsOnAnOverflowingLineOrAMissingFile) {
     const std::string big = ":FF000000" + std::string(510, 'F');
     EXPECT_FALSE(load(dir.write("big.HEX", ":00000001FF\r\n" + big + "\r\n"), table).ok);
     EXPECT_EQ(table.HexLineCount, 0);
+    // The line is stored before its sum is taken, so it stays like the lines before it.
+    EXPECT_EQ(table.HexLines[1], big);
 
     const Loaded missing = load((dir.path / "none.HEX").string(), table);
     EXPECT_FALSE(missing.ok);
