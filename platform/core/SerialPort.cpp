@@ -67,6 +67,15 @@ int SerialPort::Open() {
     int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return -1;
+    if (fd < 3) {
+        // A handle of 0 reads as a failed open to the loader; keep clear of the
+        // standard descriptors even when the program was started without them.
+        const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+        ::close(fd);
+        if (moved < 0)
+            return -1;
+        fd = moved;
+    }
     // Held exclusively: a second program must not interleave bytes on the link.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);

@@ -102,6 +102,18 @@ TEST(SerialPort, ExchangesBytesRawAndNeverWaits) {
     EXPECT_EQ(readWithin(port, 500), '\n');
 }
 
+TEST(SerialPort, HandleIsNeverAStandardDescriptor) {
+    Pty pty;
+    platform::SerialPort port({{1, pty.slavePath}});
+    // Started without standard input: the next descriptor the system hands out is 0.
+    const int savedStdin = dup(0);
+    close(0);
+    const int handle = openAt(port, 1);
+    dup2(savedStdin, 0);
+    close(savedStdin);
+    EXPECT_GE(handle, 3);
+}
+
 TEST(SerialPort, PurgeInputDiscardsWhatArrived) {
     Pty pty;
     platform::SerialPort port({{1, pty.slavePath}});
