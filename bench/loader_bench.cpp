@@ -55,6 +55,8 @@ struct TimingPacer : platform::Pacer {
         return readable;
     }
     long long nowMs() const override { return real.nowMs(); }
+    int after(int ms, std::function<void()> fn) override { return real.after(ms, std::move(fn)); }
+    void cancel(int id) override { real.cancel(id); }
 };
 
 // A data record of 16 bytes at the given address, with its checksum.

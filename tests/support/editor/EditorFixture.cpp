@@ -1,0 +1,133 @@
+#include "support/editor/EditorFixture.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/Wiring.h"
+#include "model/DataFile.h"
+#include "platform/qt/SettingsFile.h"
+#include "shell/Startup.h"
+
+namespace testing_support {
+
+EditorTest::EditorTest() {
+    auto settings = platform::openSettings();
+    settings->clear();
+    settings->sync();
+    newEditor();
+}
+
+void EditorTest::newEditor() {
+    ctx.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ctx = std::make_unique<context::AppContext>(ui, pacer);
+    ctx->port = &port;
+    ctx->programFolder = dir.path().toStdString();
+    ctx->endProgram = [this] { ++programEnds; };
+    app::WireWindows(*ctx);
+}
+
+EditorTest::~EditorTest() {
+    ctx.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool EditorTest::start() {
+    return shell::Main(*ctx);
+}
+
+void EditorTest::startWithDefaults() {
+    auto settings = platform::openSettings();
+    settings->setValue("EDITOR/ShowTipsAtStartup", "False");
+    settings->sync();
+    ASSERT_TRUE(start());
+    model::LoadDefaults(ctx->config, ctx->copies);
+    main().EnableFileCommands(true);
+}
+
+namespace {
+
+bool opened(ScriptedUi& ui, std::size_t before, const std::function<void()>& trigger) {
+    trigger();
+    return ui.modalShown.size() > before;
+}
+
+}  // namespace
+
+bool EditorTest::fromMenu(const QString& menuItem, Script script) {
+    QAction* item = main().Menu(menuItem);
+    if (!item) {
+        ADD_FAILURE() << "no menu item " << menuItem.toStdString();
+        return false;
+    }
+    ui.modalScripts.push_front(std::move(script));
+    return opened(ui, ui.modalShown.size(), [item] { item->trigger(); });
+}
+
+bool EditorTest::fromTool(const QString& toolKey, Script script) {
+    QAction* tool = main().Tool(toolKey);
+    if (!tool) {
+        ADD_FAILURE() << "no tool " << toolKey.toStdString();
+        return false;
+    }
+    ui.modalScripts.push_front(std::move(script));
+    return opened(ui, ui.modalShown.size(), [tool] { tool->trigger(); });
+}
+
+QWidget& EditorTest::find(QWidget& window, const QString& name, int index) {
+    return index < 0 ? control<QWidget>(window, name) : control<QWidget>(window, name, index);
+}
+
+void EditorTest::click(QWidget& window, const QString& name, int index) {
+    QTest::mouseClick(&find(window, name, index), Qt::LeftButton);
+}
+
+void EditorTest::doubleClick(QWidget& window, const QString& name, int index) {
+    QTest::mouseDClick(&find(window, name, index), Qt::LeftButton);
+}
+
+void EditorTest::typeInto(QWidget& window, const QString& name, const QString& text, int index) {
+    QWidget& box = find(window, name, index);
+    box.setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(&box))
+        line->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(&box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(&box, text);
+}
+
+void EditorTest::screenshot(QWidget& window, const QString& name) {
+    QDir().mkpath("screenshots");
+    if (!window.isVisible())
+        window.show();
+    const QPixmap shot = window.grab();
+    EXPECT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save("screenshots/" + name + ".png")) << name.toStdString();
+}
+
+model::Config EditorTest::savedAndReadBack() {
+    const std::string path = scratch("saved.370");
+    ui.saveFiles.push_back(path);
+    main().Menu("mnuSaveAs")->trigger();
+    model::Config back;
+    EXPECT_TRUE(model::ReadDataFile(back, path));
+    return back;
+}
+
+transfer::MemoryImage EditorTest::uploadImage() {
+    transfer::MemoryImage image{};
+    const auto result = transfer::BuildMemoryImage(ctx->config, image);
+    EXPECT_TRUE(result.ok) << result.failedValue << " " << result.reason;
+    return image;
+}
+
+std::string EditorTest::scratch(const std::string& name) const {
+    return (dir.path() + "/").toStdString() + name;
+}
+
+}  // namespace testing_support
