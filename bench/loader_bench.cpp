@@ -25,11 +25,6 @@ namespace {
 
 struct NullDisplay : loader::LinkDisplay {
     void setResults(const std::string&) override {}
-    void setPrgmCaption(const std::string&) override {}
-    void showPrgmCaption() override {}
-    void setBarRange(int, int) override {}
-    void setBarValue(int) override {}
-    void showBar() override {}
 };
 
 // The real pacer, with the time spent in its fixed pauses and in its waits for

@@ -126,7 +126,11 @@ StatusPanels::StatusPanels(int panels, QWidget* parent) : QWidget(parent) {
 }
 
 ISPMain::ISPMain(platform::PortCtl& port, platform::Pacer& pacer, platform::Ui& ui, QWidget* parent)
-    : QWidget(parent), pacer_(pacer), ui_(ui), link_(port, pacer, *this) {
+    : QWidget(parent),
+      pacer_(pacer),
+      ui_(ui),
+      link_(port, pacer, *this),
+      programmer_(link_, pacer, *this) {
     endProgram = [] {
         std::fflush(nullptr);
         std::_Exit(0);
@@ -345,50 +349,15 @@ void ISPMain::ShowUpdateComplete() {
 }
 
 void ISPMain::Command1_Click() {
-    // A second run started from inside this one would interleave two runs on one link.
-    if (running_)
+    // A click handled while a run waits is refused by the run; the buttons stay
+    // as the running one set them.
+    if (programmer_.running())
         return;
-    running_ = true;
     Command1->setEnabled(false);
     cmdExit->setEnabled(false);
-    if (link_.PingDevice() && link_.SendCalibrate()) {
-        StartBusyBar();
-        if (link_.EraseBlocks() && programLines()) {
-            ShowUpdateComplete();
-            lblPrgm->hide();
-        }
-    }
-    StopBusyBar();
+    programmer_.ProgramDevice(hex_);
     cmdExit->setEnabled(true);
     Command1->setEnabled(true);
-    running_ = false;
-}
-
-bool ISPMain::programLines() {
-    ProgressBar1->hide();
-    lblPrgm->setText("All Blocks Erased");
-    pacer_.pump();
-    setBarRange(0, hex_.HexLineCount);
-    ProgressBar1->setValue(0);
-    pacer_.sleep(2000);
-    if (!link_.PingDevice())
-        return false;
-    lblPrgm->setText("Programming Device");
-    ProgressBar1->show();
-    if (!link_.SendCalibrate())
-        return false;
-    pacer_.pump();
-    for (int k = 0; k < kHexSlots && !hex_.HexLines[k].empty(); ++k) {
-        if (!link_.SendHexLine(hex_.HexLines[k])) {
-            // Stop at the refused line: what follows it would be programmed on top
-            // of a gap, and the user must know where it stopped.
-            lblPrgm->setText("Programming Stopped: Line " + QString::number(k + 1) +
-                             " Not Accepted");
-            return false;
-        }
-        ProgressBar1->setValue(k);
-    }
-    return true;
 }
 
 void ISPMain::StartBusyBar() {
@@ -457,8 +426,20 @@ void ISPMain::setBarValue(int value) {
     ProgressBar1->setValue(value);
 }
 
-void ISPMain::showBar() {
-    ProgressBar1->show();
+void ISPMain::setBarVisible(bool visible) {
+    ProgressBar1->setVisible(visible);
+}
+
+void ISPMain::setBusy(bool busy) {
+    if (busy)
+        StartBusyBar();
+    else
+        StopBusyBar();
+}
+
+void ISPMain::showCompletion() {
+    ShowUpdateComplete();
+    lblPrgm->hide();
 }
 
 void Main(ISPMain& window) {

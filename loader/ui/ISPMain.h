@@ -11,6 +11,7 @@
 
 #include "loader/BootLink.h"
 #include "loader/HexFile.h"
+#include "loader/Programmer.h"
 #include "platform/qt/Ui.h"
 
 namespace loader {
@@ -37,8 +38,9 @@ private:
 };
 
 // The firmware loader's only window: a three-page wizard that finds the boot
-// loader's port, reads the HEX file and programs it.
-class ISPMain : public QWidget, private LinkDisplay {
+// loader's port, reads the HEX file and programs it; the run itself is the
+// Programmer's, the window shows its progress.
+class ISPMain : public QWidget, private LinkDisplay, private ProgramDisplay {
     Q_OBJECT
 public:
     ISPMain(platform::PortCtl& port, platform::Pacer& pacer, platform::Ui& ui,
@@ -115,18 +117,19 @@ private:
     void showPrgmCaption() override;
     void setBarRange(int minimum, int maximum) override;
     void setBarValue(int value) override;
-    void showBar() override;
+    void setBarVisible(bool visible) override;
+    void setBusy(bool busy) override;
+    void showCompletion() override;
 
     void buildPages();
     void wire();
-    bool programLines();
 
     platform::Pacer& pacer_;
     platform::Ui& ui_;
     BootLink link_;
+    Programmer programmer_;
     HexTable hex_;
     int blockLeft_ = kBlockLeftMin;
-    bool running_ = false;
     bool unloading_ = false;
 };
 

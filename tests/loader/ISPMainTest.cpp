@@ -257,3 +257,21 @@ TEST_F(WizardFixture, ScreenshotsOfTheThreePages) {
     window.Next_2_Click();
     EXPECT_TRUE(window.grab().save("ISPMain-3.png"));
 }
+
+// The program page while the run erases and after it completed.
+TEST_F(WizardFixture, ScreenshotsDuringAndAfterARun) {
+    loader_test::SimulatedDevice device(port);
+    reachProgramPage(firmware());
+    window.show();
+    bool taken = false;
+    pacer.onPump = [&] {
+        if (!taken && window.lblPrgm->text() == "Block #2 Erase in Process") {
+            taken = true;
+            EXPECT_TRUE(window.grab().save("ISPMain-3-erasing.png"));
+        }
+    };
+    window.Command1_Click();
+    pacer.onPump = nullptr;
+    EXPECT_TRUE(taken);
+    EXPECT_TRUE(window.grab().save("ISPMain-3-complete.png"));
+}
