@@ -41,11 +41,22 @@ void wireTransfers(context::AppContext& ctx) {
     };
 }
 
+// The lists that start-up fills while the splash is up: the macro help
+// window's command list and the word-construction dialog's word lists. Each
+// window keeps its lists' adapters, so they outlive the fill.
+void wireStartupLists(context::AppContext& ctx) {
+    ctx.startupLists = [](context::AppContext& /*ctx*/) {
+        context::StartupLists lists;
+        return lists;
+    };
+}
+
 }  // namespace
 
 void WireWindows(context::AppContext& ctx) {
     shell::DefineWindows(ctx);
     wireTransfers(ctx);
+    wireStartupLists(ctx);
 }
 
 }  // namespace app
