@@ -4,6 +4,9 @@
 
 #include "context/AppContext.h"
 #include "context/HelpText.h"
+#include "editors/EMacros.h"
+#include "editors/MacHelp.h"
+#include "editors/MacReview.h"
 #include "shell/Startup.h"
 #include "transfer/ui/TestSerial.h"
 #include "transfer/ui/UpDnLoad.h"
@@ -41,12 +44,22 @@ void wireTransfers(context::AppContext& ctx) {
     };
 }
 
+// The macro editors and the popups they share.
+void wireMacroEditors(context::AppContext& ctx) {
+    ctx.forms.define<editors::MacReview>([&ctx] { return new editors::MacReview(ctx); });
+    ctx.forms.define<editors::MacHelp>([&ctx] { return new editors::MacHelp(ctx); });
+    ctx.forms.define<editors::EMacros>([&ctx] { return new editors::EMacros(ctx); });
+    ctx.commands.EMacros = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::EMacros>()); };
+}
+
 // The lists that start-up fills while the splash is up: the macro help
 // window's command list and the word-construction dialog's word lists. Each
 // window keeps its lists' adapters, so they outlive the fill.
 void wireStartupLists(context::AppContext& ctx) {
-    ctx.startupLists = [](context::AppContext& /*ctx*/) {
+    ctx.startupLists = [](context::AppContext& ctx) {
         context::StartupLists lists;
+        // The macro help window is loaded hidden and keeps its list for the whole run.
+        lists.Combo1 = &ctx.forms.get<editors::MacHelp>().Combo1List;
         return lists;
     };
 }
@@ -56,6 +69,7 @@ void wireStartupLists(context::AppContext& ctx) {
 void WireWindows(context::AppContext& ctx) {
     shell::DefineWindows(ctx);
     wireTransfers(ctx);
+    wireMacroEditors(ctx);
     wireStartupLists(ctx);
 }
 

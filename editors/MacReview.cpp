@@ -1,0 +1,95 @@
+#include "editors/MacReview.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "context/AppContext.h"
+#include "editors/logic/MacroPages.h"
+#include "platform/qt/WindowKit.h"
+
+namespace editors {
+namespace {
+
+// The longest description a step can have, so that no description is cut.
+constexpr const char* kWidestDescription =
+    " Play Voice Message #10 [Interrupt with COR, Switch to CW]";
+
+}  // namespace
+
+MacReview::MacReview(context::AppContext& ctx) : ctx_(ctx) {
+    platform::setUpDialog(*this, "MacReview", "  DAD-370 Macro Commands Review");
+
+    lblHeading = platform::named(new QLabel(this), "lblHeading");
+    QFont bold = lblHeading->font();
+    bold.setBold(true);
+    lblHeading->setFont(bold);
+    lblHeading->setWordWrap(true);
+    lblHeading->setMinimumHeight(2 * lblHeading->fontMetrics().lineSpacing());
+    lblHeading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblCodeText = platform::named(new QLabel("Assigned code for this macro:", this), "lblCodeText");
+    lblCode = platform::named(new QLabel(this), "lblCode");
+    lblCode->setFont(bold);
+
+    auto* steps = new QGridLayout;
+    steps->setHorizontalSpacing(10);
+    steps->setVerticalSpacing(2);
+    const int describedWidth = fontMetrics().horizontalAdvance(kWidestDescription) + 8;
+    for (int i = 0; i < model::kMacroSteps; ++i) {
+        lblCount[i] = platform::named(new QLabel(QString::number(i + 1), this), "lblCount", i);
+        lblCount[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblDis[i] = platform::named(new QLabel(this), "lblDis", i);
+        lblDis[i]->setMinimumWidth(describedWidth);
+        lblDis[i]->setFrameShape(QFrame::Panel);
+        lblDis[i]->setFrameShadow(QFrame::Sunken);
+        steps->addWidget(lblCount[i], i, 0);
+        steps->addWidget(lblDis[i], i, 1);
+    }
+
+    cmdOK = platform::named(new QPushButton("OK", this), "cmdOK");
+    cmdOK->setMinimumWidth(80);
+
+    auto* code = new QHBoxLayout;
+    code->addWidget(lblCodeText);
+    code->addWidget(lblCode, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblHeading);
+    layout->addLayout(code);
+    layout->addLayout(steps);
+    layout->addWidget(cmdOK, 0, Qt::AlignRight);
+    // The code line keeps its room while hidden, so both kinds of review look alike.
+    for (QLabel* label : {lblCodeText, lblCode}) {
+        QSizePolicy policy = label->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(policy);
+    }
+    setFixedSize(sizeHint());
+    wire();
+}
+
+void MacReview::wire() {
+    connect(cmdOK, &QPushButton::clicked, this, &MacReview::cmdOK_Click);
+}
+
+void MacReview::DisplayMacs() {
+    for (int i = 0; i < model::kMacroSteps; ++i)
+        lblDis[i]->setText(QString::fromStdString(ReviewStepText(ctx_.review.ReviewSteps[i])));
+}
+
+void MacReview::cmdOK_Click() {
+    hide();
+}
+
+void MacReview::Form_Activate() {
+    lblHeading->setText(QString::fromStdString(ctx_.review.ReviewHeading));
+    const bool userMacro = ctx_.review.ReviewKind != kEventMacroReview;
+    if (userMacro)
+        lblCode->setText(QString::fromStdString(ctx_.review.ReviewCode));
+    lblCode->setVisible(userMacro);
+    lblCodeText->setVisible(userMacro);
+    DisplayMacs();
+}
+
+}  // namespace editors
