@@ -4,6 +4,7 @@
 
 #include "context/AppContext.h"
 #include "context/HelpText.h"
+#include "editors/frmKeyPad.h"
 #include "shell/Startup.h"
 #include "transfer/ui/TestSerial.h"
 #include "transfer/ui/UpDnLoad.h"
@@ -41,6 +42,11 @@ void wireTransfers(context::AppContext& ctx) {
     };
 }
 
+// The DTMF keypad: made once, afterwards only hidden; ShowKeyPad shows it.
+void wireKeyPad(context::AppContext& ctx) {
+    ctx.forms.define<editors::frmKeyPad>([&ctx] { return new editors::frmKeyPad(ctx); });
+}
+
 // The lists that start-up fills while the splash is up: the macro help
 // window's command list and the word-construction dialog's word lists. Each
 // window keeps its lists' adapters, so they outlive the fill.
@@ -56,6 +62,7 @@ void wireStartupLists(context::AppContext& ctx) {
 void WireWindows(context::AppContext& ctx) {
     shell::DefineWindows(ctx);
     wireTransfers(ctx);
+    wireKeyPad(ctx);
     wireStartupLists(ctx);
 }
 
