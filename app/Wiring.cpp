@@ -7,6 +7,7 @@
 #include "editors/EMacros.h"
 #include "editors/MacHelp.h"
 #include "editors/MacReview.h"
+#include "editors/frmKeyPad.h"
 #include "shell/Startup.h"
 #include "transfer/ui/TestSerial.h"
 #include "transfer/ui/UpDnLoad.h"
@@ -52,6 +53,11 @@ void wireMacroEditors(context::AppContext& ctx) {
     ctx.commands.EMacros = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::EMacros>()); };
 }
 
+// The DTMF keypad: made once, afterwards only hidden; ShowKeyPad shows it.
+void wireKeyPad(context::AppContext& ctx) {
+    ctx.forms.define<editors::frmKeyPad>([&ctx] { return new editors::frmKeyPad(ctx); });
+}
+
 // The lists that start-up fills while the splash is up: the macro help
 // window's command list and the word-construction dialog's word lists. Each
 // window keeps its lists' adapters, so they outlive the fill.
@@ -70,6 +76,7 @@ void WireWindows(context::AppContext& ctx) {
     shell::DefineWindows(ctx);
     wireTransfers(ctx);
     wireMacroEditors(ctx);
+    wireKeyPad(ctx);
     wireStartupLists(ctx);
 }
 
