@@ -7,6 +7,8 @@
 #include "editors/EMacros.h"
 #include "editors/MacHelp.h"
 #include "editors/MacReview.h"
+#include "editors/UMacMessage.h"
+#include "editors/UMacros.h"
 #include "editors/frmKeyPad.h"
 #include "shell/Startup.h"
 #include "transfer/ui/TestSerial.h"
@@ -51,6 +53,9 @@ void wireMacroEditors(context::AppContext& ctx) {
     ctx.forms.define<editors::MacHelp>([&ctx] { return new editors::MacHelp(ctx); });
     ctx.forms.define<editors::EMacros>([&ctx] { return new editors::EMacros(ctx); });
     ctx.commands.EMacros = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::EMacros>()); };
+    ctx.forms.define<editors::UMacMessage>([&ctx] { return new editors::UMacMessage(ctx); });
+    ctx.forms.define<editors::UMacros>([&ctx] { return new editors::UMacros(ctx); });
+    ctx.commands.UMacros = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::UMacros>()); };
 }
 
 // The DTMF keypad: made once, afterwards only hidden; ShowKeyPad shows it.

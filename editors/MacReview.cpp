@@ -36,7 +36,7 @@ MacReview::MacReview(context::AppContext& ctx) : ctx_(ctx) {
     auto* steps = new QGridLayout;
     steps->setHorizontalSpacing(10);
     steps->setVerticalSpacing(2);
-    const int describedWidth = fontMetrics().horizontalAdvance(kWidestDescription) + 8;
+    const int describedWidth = fontMetrics().horizontalAdvance(kWidestDescription) + 24;
     for (int i = 0; i < model::kMacroSteps; ++i) {
         lblCount[i] = platform::named(new QLabel(QString::number(i + 1), this), "lblCount", i);
         lblCount[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -138,8 +138,10 @@ void MacroStepGrid::addColumn(Side side, QWidget* heading,
     QWidget* panel = SSScroll1->widget();
     auto* cells = static_cast<QGridLayout*>(panel->layout());
     const int column = side == Side::BeforeSteps ? kBeforeColumn : kAfterColumn;
-    heading->setParent(panel);
-    cells->addWidget(heading, 0, column);
+    if (heading) {
+        heading->setParent(panel);
+        cells->addWidget(heading, 0, column);
+    }
     for (int r = 0; r < kMacroRows; ++r) {
         rows[r]->setParent(panel);
         rows[r]->setFixedHeight(rowHeight_);

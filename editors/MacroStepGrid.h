@@ -46,8 +46,8 @@ public:
     std::array<QLabel*, model::kMacroSteps> lblColNum;
 
     enum class Side { BeforeSteps, AfterSteps };
-    // Adds a column of one control per row to the panel, under its heading
-    // (one column on each side at most).
+    // Adds a column of one control per row to the panel, under its heading if
+    // it has one (one column on each side at most).
     void addColumn(Side side, QWidget* heading, const std::array<QWidget*, kMacroRows>& cells);
 
     // The flags and steps of a page; Code is the window's own business.

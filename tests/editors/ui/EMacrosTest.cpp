@@ -10,12 +10,11 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "MacroEditorTest.h"
 #include "context/HelpText.h"
 #include "editors/EMacros.h"
 #include "editors/MacHelp.h"
 #include "editors/MacReview.h"
-#include "support/editor/EditorFixture.h"
-#include "transfer/MemoryImage.h"
 #include "vocabulary/CommandHelp.h"
 
 namespace {
@@ -24,22 +23,7 @@ using editors::EMacros;
 using editors::StepCell;
 using platform::MsgIcon;
 
-class EMacrosTest : public testing_support::EditorTest {
-protected:
-    void SetUp() override { startWithDefaults(); }
-
-    static QString cell(QWidget& w, int row, int step) {
-        return control<StepCell>(w, QString("LMac%1").arg(row + 1), step).text();
-    }
-    static void typeCell(QWidget& w, int row, int step, const QString& text) {
-        typeInto(w, QString("LMac%1").arg(row + 1), text, step);
-    }
-    model::Config uploaded() {
-        model::Config back;
-        transfer::DecodeMemoryImage(uploadImage(), back);
-        return back;
-    }
-};
+using EMacrosTest = editors_tests::MacroEditorTest;
 
 TEST_F(EMacrosTest, OpensOnPageOneFromTheModel) {
     ASSERT_TRUE(fromTool("ID_EMacros", [&](QDialog& d) {

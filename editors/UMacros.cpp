@@ -1,0 +1,123 @@
+#include "editors/UMacros.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+#include "context/AppContext.h"
+#include "editors/UMacMessage.h"
+#include "editors/frmKeyPad.h"
+
+namespace editors {
+namespace {
+
+const MacroEditor::Kind kUserMacros = {"UMacros",       " DAD-370 User Macros", " User Macros ",
+                                       kUserMacroPages, UserMacroTitle,         " User Macro Help ",
+                                       "User"};
+
+// The access code is typed on the keypad with every DTMF key, up to seven.
+constexpr int kAllKeys = 3;
+constexpr int kCodeKeys = 7;
+constexpr int kNoCheck = 0;
+
+}  // namespace
+
+UMacros::UMacros(context::AppContext& ctx) : MacroEditor(ctx, kUserMacros) {
+    std::copy(Grid->lblColNum.begin(), Grid->lblColNum.end(), lblColNum.begin());
+    buildCodeAndMessageColumns();
+    Image1 = platform::named(new QLabel("DAD-370", this), "Image1");
+    QFont bold = Image1->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 4);
+    Image1->setFont(bold);
+    buttonRow->insertWidget(0, Image1);
+    setFixedSize(sizeHint());
+
+    for (int r = 0; r < kMacroRows; ++r) {
+        connect(lblCode[r], &platform::ClickLabel::clicked, this, [this, r] { lblCode_Click(r); });
+        connect(cmdID[r], &QPushButton::clicked, this, [this, r] { cmdID_Click(r); });
+    }
+    connect(Grid, &MacroStepGrid::rowDoubleClicked, this, &UMacros::lblCount_DblClick);
+    connect(cmdOK, &QPushButton::clicked, this, &UMacros::cmdOK_Click);
+    Form_Load();
+}
+
+void UMacros::buildCodeAndMessageColumns() {
+    std::array<QWidget*, kMacroRows> codes, messages;
+    for (int r = 0; r < kMacroRows; ++r) {
+        lblCode[r] = platform::named(new platform::ClickLabel("#######"), "lblCode", r);
+        lblCode[r]->setAlignment(Qt::AlignCenter);
+        lblCode[r]->setFrameShape(QFrame::Panel);
+        lblCode[r]->setFrameShadow(QFrame::Sunken);
+        lblCode[r]->setMinimumWidth(lblCode[r]->fontMetrics().horizontalAdvance("#######") + 16);
+        codes[r] = lblCode[r];
+        cmdID[r] = platform::named(new QPushButton("Message"), "cmdID", r);
+        cmdID[r]->setAutoDefault(false);
+        messages[r] = cmdID[r];
+    }
+    lblColNum[model::kMacroSteps] =
+        platform::named(new QLabel("User Code"), "lblColNum", model::kMacroSteps);
+    lblColNum[model::kMacroSteps]->setAlignment(Qt::AlignCenter);
+    Grid->addColumn(MacroStepGrid::Side::BeforeSteps, lblColNum[model::kMacroSteps], codes);
+    Grid->addColumn(MacroStepGrid::Side::AfterSteps, nullptr, messages);
+}
+
+void UMacros::DisplayUMac(int GroupStart) {
+    const MacroPage page = PageFromCopy(UserMacroCopy(ctx_.copies), GroupStart);
+    Grid->showPage(page);
+    for (int r = 0; r < kMacroRows; ++r)
+        lblCode[r]->setText(QString::fromStdString(page[r].Code));
+}
+
+void UMacros::SaveAllUMacros() {
+    CommitUserMacros(ctx_.copies, ctx_.config);
+}
+
+void UMacros::SaveUMac(int Group) {
+    MacroPage page = Grid->page();
+    for (int r = 0; r < kMacroRows; ++r)
+        page[r].Code = lblCode[r]->text().toStdString();
+    StorePage(UserMacroCopy(ctx_.copies), Group, page);
+}
+
+void UMacros::cmdID_Click(int Index) {
+    auto& message = ctx_.forms.get<UMacMessage>();
+    message.Tag = QString::number(PageStart + Index);
+    ctx_.ui.showModal(message);
+}
+
+void UMacros::cmdOK_Click() {
+    SaveUMac(PageStart);
+    SaveAllUMacros();
+    ctx_.forms.unload(*this);
+    ctx_.pacer.pump();
+}
+
+void UMacros::Form_Activate() {
+    DisplayUMac(PageStart);
+}
+
+void UMacros::loadWorkingCopy() {
+    LoadUserMacroCopy(ctx_.config, ctx_.copies);
+}
+
+void UMacros::lblCode_Click(int Index) {
+    const std::string code =
+        ShowKeyPad(ctx_, kAllKeys, kCodeKeys, "", lblCode[Index]->text().toStdString(), kNoCheck);
+    lblCode[Index]->setText(QString::fromStdString(code));
+    SaveUMac(PageStart);
+    SaveAllUMacros();
+    DisplayUMac(PageStart);
+}
+
+void UMacros::lblCount_DblClick(int Index) {
+    // The click that comes ahead of every double click has stored the page.
+    const int macro = PageStart + Index;
+    ctx_.review.ReviewHeading = model::TrimBlanks(ctx_.config.UserMacroIds[macro]);
+    ctx_.review.ReviewCode = model::TrimBlanks(lblCode[Index]->text().toStdString());
+    ctx_.review.ReviewKind = std::string(kUserMacroReview);
+    showReview(ctx_.copies.UserMacroStepsEdit[macro]);
+}
+
+}  // namespace editors

@@ -1,0 +1,256 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "MacroEditorTest.h"
+#include "context/HelpText.h"
+#include "editors/MacHelp.h"
+#include "editors/MacReview.h"
+#include "editors/UMacMessage.h"
+#include "editors/UMacros.h"
+
+namespace {
+
+using editors::UMacMessage;
+using editors::UMacros;
+
+class UMacrosTest : public editors_tests::MacroEditorTest {
+protected:
+    // Answers the keypad that opens next: the keys (clicked once the pad
+    // takes keys), then "cmdOK" or "cmdCancel".
+    void answerKeyPad(const QStringList& buttons) {
+        answerNextModal([this, buttons](QDialog& pad) {
+            pacer.advance(500);
+            for (const QString& button : buttons)
+                click(pad, button);
+        });
+    }
+    // Answers the message dialog that opens next: checks what it shows, types
+    // the text unless it is null, and leaves through the button.
+    void answerMessage(const QString& caption, const QString& shown, const QString& length,
+                       const QString& typed, const QString& button, const QString& shot = {}) {
+        answerNextModal([=](QDialog& d) {
+            auto& dialog = dynamic_cast<UMacMessage&>(d);
+            EXPECT_EQ(dialog.windowTitle(), caption);
+            EXPECT_EQ(dialog.Text1->text(), shown);
+            EXPECT_EQ(dialog.lblLength->text(), length);
+            if (!typed.isNull())
+                typeInto(dialog, "Text1", typed);
+            if (!shot.isEmpty())
+                screenshot(dialog, shot);
+            click(dialog, button);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+    }
+};
+
+TEST_F(UMacrosTest, OpensOnPageOneAndItsEditsReachTheModelTheFileAndTheUpload) {
+    ctx->config.UserMacros[0] = {true, "12*", {}};
+    ctx->config.UserMacros[0].Steps.fill("0000");
+    ctx->config.UserMacros[0].Steps[0] = "3300";
+    ASSERT_TRUE(fromTool("ID_UMacros", [&](QDialog& d) {
+        auto& w = dynamic_cast<UMacros&>(d);
+        EXPECT_EQ(w.windowTitle(), " DAD-370 User Macros");
+        EXPECT_EQ(w.SSFrame1->title(), " User Macros ");
+        EXPECT_EQ(w.optSelect[7]->text(), "36 - 40");
+        EXPECT_EQ(w.lblColNum[16]->text(), "User Code");
+        EXPECT_EQ(w.cmdID[4]->text(), "Message");
+        EXPECT_EQ(w.lblCode[0]->text(), "12*");
+        EXPECT_EQ(w.lblCode[1]->text(), "");
+        EXPECT_TRUE(w.chkEn[0]->isChecked());
+        EXPECT_EQ(cell(w, 0, 0), "3300");
+        screenshot(w, "UMacros-page1");
+        w.SSScroll1->horizontalScrollBar()->setValue(w.SSScroll1->horizontalScrollBar()->maximum());
+        screenshot(w, "UMacros-slid");
+
+        typeCell(w, 0, 1, "1110");
+        click(w, "chkEn", 1);
+        click(w, "optSelect", 7);
+        EXPECT_EQ(w.lblCount[0]->text(), "36");
+        EXPECT_EQ(w.lblCount[4]->text(), "40");
+        EXPECT_EQ(w.SSScroll1->horizontalScrollBar()->value(), 0);
+        typeCell(w, 4, 15, "2001");
+        typeCell(w, 4, 14, "20");  // short: stored as "0000"
+        click(w, "cmdOK");
+        EXPECT_FALSE(w.isVisible());
+    }));
+    EXPECT_FALSE(ctx->forms.isLoaded<UMacros>());
+
+    const auto check = [](const model::Config& c, const char* where) {
+        EXPECT_EQ(c.UserMacros[0].Code, "12*") << where;
+        EXPECT_EQ(c.UserMacros[0].Steps[0], "3300") << where;
+        EXPECT_EQ(c.UserMacros[0].Steps[1], "1110") << where;
+        EXPECT_TRUE(c.UserMacros[1].Enabled) << where;
+        EXPECT_EQ(c.UserMacros[39].Steps[15], "2001") << where;
+        EXPECT_EQ(c.UserMacros[39].Steps[14], "0000") << where;
+    };
+    check(ctx->config, "model");
+    check(savedAndReadBack(), "file");
+    check(uploaded(), "upload");
+}
+
+TEST_F(UMacrosTest, AnAccessCodeEditCommitsEveryPendingPage) {
+    ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
+        auto& w = dynamic_cast<UMacros&>(d);
+        typeCell(w, 2, 0, "1111");
+        click(w, "optSelect", 1);  // page 1 goes into the working copy
+        answerKeyPad({"cmdOne", "cmdA", "cmdPound", "cmdOK"});
+        click(w, "lblCode", 3);
+        EXPECT_EQ(w.lblCode[3]->text(), "1A#");
+        EXPECT_EQ(ctx->config.UserMacros[8].Code, "1A#");
+        EXPECT_EQ(ctx->config.UserMacros[2].Steps[0], "1111") << "the page left before";
+
+        // Cancel keeps the code but still commits.
+        click(w, "chkEn", 0);
+        click(w, "LMac1", 0);  // stores the page
+        answerKeyPad({"cmdNine", "cmdCancel"});
+        click(w, "lblCode", 3);
+        EXPECT_EQ(w.lblCode[3]->text(), "1A#");
+        EXPECT_TRUE(ctx->config.UserMacros[5].Enabled);
+
+        // A cleared display gives an empty code.
+        answerKeyPad({"cmdClear", "cmdOK"});
+        click(w, "lblCode", 3);
+        EXPECT_EQ(w.lblCode[3]->text(), "");
+        w.reject();  // leaves what the code edits committed
+    }));
+    EXPECT_EQ(ctx->config.UserMacros[8].Code, "");
+    EXPECT_EQ(ctx->config.UserMacros[2].Steps[0], "1111");
+    EXPECT_TRUE(ctx->config.UserMacros[5].Enabled);
+    EXPECT_EQ(ui.modalShown,
+              (std::vector<std::string>{"editors::UMacros", "editors::frmKeyPad",
+                                        "editors::frmKeyPad", "editors::frmKeyPad"}));
+}
+
+TEST_F(UMacrosTest, ClosingWithoutOKLeavesTheModelAsItWas) {
+    const model::Config before = ctx->config;
+    ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
+        auto& w = dynamic_cast<UMacros&>(d);
+        typeCell(w, 0, 0, "1110");
+        click(w, "optSelect", 2);
+        w.reject();
+    }));
+    EXPECT_EQ(ctx->config, before);
+}
+
+TEST_F(UMacrosTest, APopupClosingShowsThePageAgainFromTheWorkingCopy) {
+    ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
+        auto& w = dynamic_cast<UMacros&>(d);
+        typeCell(w, 0, 0, "1110");
+        answerNextModal([&](QDialog& h) {
+            auto& help = dynamic_cast<editors::MacHelp&>(h);
+            EXPECT_EQ(help.windowTitle(), " User Macro Help ");
+            EXPECT_EQ(help.Text1->toPlainText(),
+                      QString::fromStdString(context::GetHelpText(75)).replace("\r\n", "\n"));
+            screenshot(help, "MacHelp-user");
+        });
+        click(w, "cmdHelp");
+        EXPECT_EQ(cell(w, 0, 0), "0000") << "typing not yet stored is replaced";
+    }));
+}
+
+TEST_F(UMacrosTest, ADoubleClickReviewsTheMessageAndTheTrimmedCode) {
+    ctx->config.UserMacroIds[6] = "  Net control on  ";
+    ctx->config.UserMacros[6].Code = "*9";
+    ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
+        auto& w = dynamic_cast<UMacros&>(d);
+        click(w, "optSelect", 1);
+        typeCell(w, 1, 0, "3210");
+        typeCell(w, 1, 1, "1110");
+        typeCell(w, 1, 2, "9999");
+        answerNextModal([&](QDialog& r) {
+            auto& review = dynamic_cast<editors::MacReview&>(r);
+            EXPECT_EQ(review.lblHeading->text(), "Net control on");
+            EXPECT_FALSE(review.lblCode->isHidden());
+            EXPECT_FALSE(review.lblCodeText->isHidden());
+            EXPECT_EQ(review.lblCodeText->text(), "Assigned code for this macro:");
+            EXPECT_EQ(review.lblCode->text(), "*9");
+            EXPECT_EQ(review.lblDis[0]->text(),
+                      " Play Voice Message #10 [Interrupt with COR, Switch to CW]");
+            EXPECT_EQ(review.lblDis[3]->text(), " Empty");
+            screenshot(review, "MacReview-user");
+            click(review, "cmdOK");
+        });
+        click(w, "lblCount", 1);  // the platform's click ahead of the double click
+        EXPECT_EQ(w.SSFrame1->title(), " User Macro 7 ");
+        doubleClick(w, "lblCount", 1);
+        EXPECT_EQ(cell(w, 1, 0), "3210") << "stored by the click, shown again";
+
+        // An empty code shows an empty code line.
+        answerNextModal([&](QDialog& r) {
+            auto& review = dynamic_cast<editors::MacReview&>(r);
+            EXPECT_EQ(review.lblCode->text(), "");
+            EXPECT_FALSE(review.lblCodeText->isHidden());
+        });
+        click(w, "lblCount", 0);
+        doubleClick(w, "lblCount", 0);
+    }));
+}
+
+TEST_F(UMacrosTest, IdentificationMessages) {
+    const std::string m36 = "Link to the east hub, two directions";
+    ASSERT_EQ(m36.size(), 36u);
+    const std::string m65(65, 'M');
+    const std::string m70 = std::string(60, 'L') + "0123456789";
+    ctx->config.UserMacroIds[0] = m36;
+    ctx->config.UserMacroIds[1] = m65;
+    ctx->config.UserMacroIds[2] = m70;  // longer than the box, from a file
+    ctx->config.UserMacroIds[39] = "Old";
+    const QString q36 = QString::fromStdString(m36), q65 = QString::fromStdString(m65);
+    ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
+        auto& w = dynamic_cast<UMacros&>(d);
+        answerMessage(" Message assignment for User Macro 1", " " + q36,
+                      "Message length = 37 characters", QString(), "cmdOK", "UMacMessage-36");
+        click(w, "cmdID", 0);
+        answerMessage(" Message assignment for User Macro 2", q65, "Message length = 65 characters",
+                      QString(), "cmdOK", "UMacMessage-65");
+        click(w, "cmdID", 1);
+        answerMessage(" Message assignment for User Macro 3",
+                      QString::fromStdString(m70.substr(0, 65)), "Message length = 65 characters",
+                      QString(), "cmdOK");
+        click(w, "cmdID", 2);
+        click(w, "optSelect", 7);
+        answerMessage(" Message assignment for User Macro 40", " Old",
+                      "Message length = 4 characters", "", "cmdOK");
+        click(w, "cmdID", 4);
+        answerMessage(" Message assignment for User Macro 39",
+                      " User Macro #39 Identification Message", "Message length = 38 characters",
+                      "  New text  ", "cmdCancel");
+        click(w, "cmdID", 3);
+        answerMessage(" Message assignment for User Macro 38",
+                      " User Macro #38 Identification Message", "Message length = 38 characters",
+                      QString(70, 'x'), "cmdOK");  // typing stops at 65
+        click(w, "cmdID", 2);
+        w.reject();  // the messages do not depend on the editor's OK
+    }));
+    EXPECT_EQ(ctx->config.UserMacroIds[0], m36);
+    EXPECT_EQ(ctx->config.UserMacroIds[1], m65);
+    EXPECT_EQ(ctx->config.UserMacroIds[2], m70) << "opening it loses nothing";
+    EXPECT_EQ(ctx->config.UserMacroIds[39], "");
+    EXPECT_EQ(ctx->config.UserMacroIds[38], "User Macro #39 Identification Message");
+    EXPECT_EQ(ctx->config.UserMacroIds[37], std::string(65, 'x'));
+    EXPECT_EQ(savedAndReadBack().UserMacroIds, ctx->config.UserMacroIds);
+}
+
+TEST_F(UMacrosTest, AnEditedMessageIsTrimmedAndShowsItsLength) {
+    ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
+        auto& w = dynamic_cast<UMacros&>(d);
+        answerNextModal([&](QDialog& m) {
+            auto& dialog = dynamic_cast<UMacMessage&>(m);
+            typeInto(dialog, "Text1", "  Repeater A  ");
+            EXPECT_EQ(dialog.lblLength->text(), "Message length = 14 characters");
+            click(dialog, "cmdOK");
+        });
+        click(w, "cmdID", 4);
+    }));
+    EXPECT_EQ(ctx->config.UserMacroIds[4], "Repeater A");
+    EXPECT_TRUE(ctx->forms.isLoaded<UMacMessage>()) << "hidden, not unloaded";
+}
+
+}  // namespace
