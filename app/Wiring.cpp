@@ -4,6 +4,10 @@
 
 #include "context/AppContext.h"
 #include "context/HelpText.h"
+#include "editors/CWForm.h"
+#include "editors/Scheduler.h"
+#include "editors/Tone.h"
+#include "editors/ToneSet.h"
 #include "shell/Startup.h"
 #include "transfer/ui/TestSerial.h"
 #include "transfer/ui/UpDnLoad.h"
@@ -41,6 +45,21 @@ void wireTransfers(context::AppContext& ctx) {
     };
 }
 
+// The CW identification, the courtesy tones with their picker, and the
+// scheduler. Each editor unloads itself when it closes; the tone picker is
+// made once and stays, hidden, for the whole run.
+void wireCWTonesScheduler(context::AppContext& ctx) {
+    ctx.forms.define<editors::CWForm>([&ctx] { return new editors::CWForm(ctx); });
+    ctx.commands.CWForm = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::CWForm>()); };
+
+    ctx.forms.define<editors::ToneSet>([&ctx] { return new editors::ToneSet(ctx); });
+    ctx.forms.define<editors::Tone>([&ctx] { return new editors::Tone(ctx); });
+    ctx.commands.Tone = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Tone>()); };
+
+    ctx.forms.define<editors::Scheduler>([&ctx] { return new editors::Scheduler(ctx); });
+    ctx.commands.Scheduler = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Scheduler>()); };
+}
+
 // The lists that start-up fills while the splash is up: the macro help
 // window's command list and the word-construction dialog's word lists. Each
 // window keeps its lists' adapters, so they outlive the fill.
@@ -56,6 +75,7 @@ void wireStartupLists(context::AppContext& ctx) {
 void WireWindows(context::AppContext& ctx) {
     shell::DefineWindows(ctx);
     wireTransfers(ctx);
+    wireCWTonesScheduler(ctx);
     wireStartupLists(ctx);
 }
 

@@ -36,15 +36,15 @@ std::string Mid(const std::string& text, std::size_t from, std::size_t count) {
 }  // namespace
 
 int DisMonth(const std::string& Mn) {
-    return CodePosition(model::TrimBlanks(Mn), 13);
+    return CodePosition(model::TrimBlanks(Mn), static_cast<int>(kMonthItems.size()));
 }
 
 int DisWeekDay(const std::string& Wk) {
-    return CodePosition(model::TrimBlanks(Wk), 10);
+    return CodePosition(model::TrimBlanks(Wk), static_cast<int>(kWeekDayItems.size()));
 }
 
 int DisDOM(const std::string& DOM) {
-    return CodePosition(DOM, 32);
+    return CodePosition(DOM, static_cast<int>(kMonthDayItems.size()));
 }
 
 std::string PositionCode(int position) {

@@ -7,8 +7,44 @@
 #include <string>
 
 #include "model/Config.h"
+#include "vocabulary/OptionLists.h"
 
 namespace editors {
+
+// The items of the three lists of a row; an item's position is its code.
+inline constexpr std::array<vocabulary::OptionEntry, 10> kWeekDayItems = {{
+    {0, "Skip"},
+    {1, "Sunday"},
+    {2, "Monday"},
+    {3, "Tuesday"},
+    {4, "Wednesday"},
+    {5, "Thursday"},
+    {6, "Friday"},
+    {7, "Saturday"},
+    {8, "Weekdays"},
+    {9, "Weekends"},
+}};
+inline constexpr std::array<vocabulary::OptionEntry, 13> kMonthItems = {{
+    {0, "Skip"},
+    {1, "January"},
+    {2, "February"},
+    {3, "March"},
+    {4, "April"},
+    {5, "May"},
+    {6, "June"},
+    {7, "July"},
+    {8, "August"},
+    {9, "September"},
+    {10, "October"},
+    {11, "November"},
+    {12, "December"},
+}};
+inline constexpr std::array<vocabulary::OptionEntry, 32> kMonthDayItems = {{
+    {0, "Skip"}, {1, "1"},   {2, "2"},   {3, "3"},   {4, "4"},   {5, "5"},   {6, "6"},   {7, "7"},
+    {8, "8"},    {9, "9"},   {10, "10"}, {11, "11"}, {12, "12"}, {13, "13"}, {14, "14"}, {15, "15"},
+    {16, "16"},  {17, "17"}, {18, "18"}, {19, "19"}, {20, "20"}, {21, "21"}, {22, "22"}, {23, "23"},
+    {24, "24"},  {25, "25"}, {26, "26"}, {27, "27"}, {28, "28"}, {29, "29"}, {30, "30"}, {31, "31"},
+}};
 
 // List positions of the stored codes; 0 (Skip) for any code the list lacks.
 // Month and day of week are compared after trimming blanks, the day of month as
