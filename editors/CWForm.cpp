@@ -81,6 +81,7 @@ void CWForm::buildControls() {
     Text1 = platform::named(new QPlainTextEdit(this), "Text1");
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     List1Items_ = std::make_unique<context::ListWidgetItemList>(*List1);
     cmbCWSpeedItems_ = std::make_unique<context::ComboItemList>(*cmbCWSpeed);

@@ -149,6 +149,7 @@ void Scheduler::buildControls() {
     Text1 = platform::named(new QPlainTextEdit(Picture1), "Text1");
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setFixedHeight(Text1->fontMetrics().lineSpacing() * 5 + 12);
     auto* picture = new QVBoxLayout(Picture1);
     picture->setContentsMargins(2, 2, 2, 2);

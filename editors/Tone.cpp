@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <type_traits>
 
 #include "context/AppContext.h"
 #include "context/HelpText.h"
@@ -28,7 +29,12 @@ constexpr int kColumnWidth = 132;  // each of the five columns, captions and val
 template <class L>
 L* makeValue(QWidget* page, const char* name, int index) {
     auto* label = platform::named(new L(page), name, index);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The places that open the picker stand out as fields; lengths go with their tone.
+    if constexpr (std::is_same_v<L, platform::ClickLabel>) {
+        label->setAutoFillBackground(true);
+        label->setBackgroundRole(QPalette::Base);
+    }
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
     label->setFixedSize(label->fontMetrics().horizontalAdvance("88888") + 14,
@@ -115,7 +121,8 @@ void Tone::buildControls() {
     Text1 = platform::named(new QPlainTextEdit(this), "Text1");
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setFixedHeight(Text1->fontMetrics().lineSpacing() * 5 + 12);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setFixedHeight(Text1->fontMetrics().lineSpacing() * 6 + 12);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdClear);
