@@ -87,6 +87,9 @@ void CWForm::buildControls() {
     cmbCWSpeedItems_ = std::make_unique<context::ComboItemList>(*cmbCWSpeed);
     cmbCWFreqItems_ = std::make_unique<context::ComboItemList>(*cmbCWFreq);
     cmbMuteFreqItems_ = std::make_unique<context::ComboItemList>(*cmbMuteFreq);
+    // The lists are filled at each activation, after the window has its size.
+    for (QComboBox* box : {cmbCWSpeed, cmbCWFreq, cmbMuteFreq})
+        box->setMinimumContentsLength(7);
 
     auto* cw = new QGridLayout(frameCW);
     cw->addWidget(lblSpeed, 0, 0);

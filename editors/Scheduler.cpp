@@ -80,6 +80,8 @@ Scheduler::Scheduler(context::AppContext& ctx) : ctx_(ctx) {
     buildControls();
     wire();
     Form_Load();
+    // Sized once the lists hold their items, so no item is cut.
+    setFixedSize(sizeHint());
 }
 
 void Scheduler::buildControls() {
@@ -90,7 +92,7 @@ void Scheduler::buildControls() {
     auto* options = new QVBoxLayout(Frame1);
     for (int g = 0; g < 4; ++g) {
         optSel[g] = platform::named(new QRadioButton(pages[g], Frame1), "optSel", g);
-        options->addWidget(optSel[g]);
+        options->addWidget(optSel[g], 0, Qt::AlignLeft);
     }
     options->addStretch();
 
@@ -175,7 +177,6 @@ void Scheduler::buildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(bottom);
-    setFixedSize(sizeHint());
 }
 
 void Scheduler::wire() {
