@@ -47,6 +47,7 @@ void Setup::build() {
     Text1 = platform::named(new QPlainTextEdit(Picture1), "Text1");
     Text1->setReadOnly(true);
     Text1->setFrameStyle(QFrame::NoFrame);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* help = new QVBoxLayout(Picture1);
     help->setContentsMargins(0, 0, 0, 0);
     help->addWidget(Text1);
