@@ -8,6 +8,9 @@
 #include "editors/Scheduler.h"
 #include "editors/Tone.h"
 #include "editors/ToneSet.h"
+#include "editors/Voice.h"
+#include "editors/frmVoice.h"
+#include "shell/Setup.h"
 #include "shell/Startup.h"
 #include "transfer/ui/TestSerial.h"
 #include "transfer/ui/UpDnLoad.h"
@@ -60,12 +63,34 @@ void wireCWTonesScheduler(context::AppContext& ctx) {
     ctx.commands.Scheduler = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Scheduler>()); };
 }
 
+// The voice messages and their word-construction dialog; Setup refreshes the
+// voice window after loading the defaults, when that window is loaded.
+void wireVoice(context::AppContext& ctx) {
+    ctx.forms.define<editors::Voice>([&ctx] { return new editors::Voice(ctx); });
+    ctx.forms.define<editors::frmVoice>([&ctx] { return new editors::frmVoice(ctx); });
+    ctx.commands.Voice = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Voice>()); };
+    ctx.VoiceLoadMessages = [&ctx] {
+        if (ctx.forms.isLoaded<editors::Voice>())
+            ctx.forms.get<editors::Voice>().LoadMessages();
+    };
+}
+
+// Setup, from its tool only.
+void wireSetup(context::AppContext& ctx) {
+    ctx.forms.define<shell::Setup>([&ctx] { return new shell::Setup(ctx); });
+    ctx.commands.Setup = [&ctx] { ctx.ui.showModal(ctx.forms.get<shell::Setup>()); };
+}
+
 // The lists that start-up fills while the splash is up: the macro help
 // window's command list and the word-construction dialog's word lists. Each
 // window keeps its lists' adapters, so they outlive the fill.
 void wireStartupLists(context::AppContext& ctx) {
-    ctx.startupLists = [](context::AppContext& /*ctx*/) {
+    ctx.startupLists = [](context::AppContext& ctx) {
         context::StartupLists lists;
+        auto& words = ctx.forms.get<editors::frmVoice>();
+        lists.cboVoice = &words.cboVoiceItems;
+        lists.cbocall = &words.cbocallItems;
+        lists.cboSpecial = &words.cboSpecialItems;
         return lists;
     };
 }
@@ -76,6 +101,8 @@ void WireWindows(context::AppContext& ctx) {
     shell::DefineWindows(ctx);
     wireTransfers(ctx);
     wireCWTonesScheduler(ctx);
+    wireVoice(ctx);
+    wireSetup(ctx);
     wireStartupLists(ctx);
 }
 
