@@ -191,11 +191,12 @@ TEST_F(SchedulerTest, ClosingThroughTheFrameWritesNothingAndTheNextOpeningStarts
     });
     EXPECT_EQ(ctx->config.ScheduleLines, before);
     EXPECT_FALSE(ctx->forms.isLoaded<Scheduler>());
-    openScheduler([&](Scheduler& w) {
+    ASSERT_TRUE(fromTool("ID_Scheduler", [&](QDialog& d) {
+        auto& w = dynamic_cast<Scheduler&>(d);
         EXPECT_TRUE(w.optSel[0]->isChecked());
         EXPECT_EQ(row(w, 0), "30 on **20 Tuesday Skip Skip");
         click(w, "cmdOK");
-    });
+    }));
 }
 
 }  // namespace
