@@ -4,6 +4,7 @@
 
 #include "context/AppContext.h"
 #include "context/HelpText.h"
+#include "report/PrintData.h"
 #include "shell/Startup.h"
 #include "transfer/ui/TestSerial.h"
 #include "transfer/ui/UpDnLoad.h"
@@ -41,6 +42,13 @@ void wireTransfers(context::AppContext& ctx) {
     };
 }
 
+// The print window stays loaded once opened: OK only hides it, so its pair
+// boxes keep their state for the rest of the run.
+void wireReport(context::AppContext& ctx) {
+    ctx.forms.define<report::PrintData>([&ctx] { return new report::PrintData(ctx); });
+    ctx.commands.PrintData = [&ctx] { ctx.ui.showModal(ctx.forms.get<report::PrintData>()); };
+}
+
 // The lists that start-up fills while the splash is up: the macro help
 // window's command list and the word-construction dialog's word lists. Each
 // window keeps its lists' adapters, so they outlive the fill.
@@ -56,6 +64,7 @@ void wireStartupLists(context::AppContext& ctx) {
 void WireWindows(context::AppContext& ctx) {
     shell::DefineWindows(ctx);
     wireTransfers(ctx);
+    wireReport(ctx);
     wireStartupLists(ctx);
 }
 
