@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include "RecordingPrinter.h"
 #include "report/PrintData.h"
@@ -333,6 +334,34 @@ TEST_F(PrintDataTest, WritesEveryPageOfTheDefaultsAsPdf) {
         const bool voicePage = i == 5 || i == 6;
         EXPECT_EQ(Landscape(name), voicePage) << name.toStdString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+int PdfPages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return static_cast<int>(
+        QString::fromLatin1(file.readAll()).count(QRegularExpression(R"(/Type\s*/Page\b(?!s))")));
+}
+
+TEST(QtReportPrinterTest, AJobLongerThanAPageGoesOnOnANewPage) {
+    QTemporaryDir dir;
+    report::QtReportPrinter pdf(dir.path(), "long");
+    pdf.FontName("DejaVu Sans");
+    pdf.FontSize(10);
+    for (int line = 1; line <= 80; ++line)
+        pdf.Print({report::T(8), "line", report::N(line)}, report::LineEnd::Yes);
+    pdf.EndDoc();
+    pdf.Print({"short"}, report::LineEnd::Yes);
+    pdf.EndDoc();
+    ASSERT_EQ(pdf.PdfFiles().size(), 2);
+    EXPECT_EQ(PdfPages(pdf.PdfFiles()[0]), 2);
+    EXPECT_EQ(PdfPages(pdf.PdfFiles()[1]), 1);
+    EXPECT_TRUE(pdf.PdfFiles()[1].endsWith("/long 2.pdf"));
 }
 
 }  // namespace
