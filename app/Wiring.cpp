@@ -4,7 +4,10 @@
 
 #include "context/AppContext.h"
 #include "context/HelpText.h"
+#include "editors/Voice.h"
+#include "editors/frmVoice.h"
 #include "report/PrintData.h"
+#include "shell/Setup.h"
 #include "shell/Startup.h"
 #include "transfer/ui/TestSerial.h"
 #include "transfer/ui/UpDnLoad.h"
@@ -42,6 +45,24 @@ void wireTransfers(context::AppContext& ctx) {
     };
 }
 
+// The voice messages and their word-construction dialog; Setup refreshes the
+// voice window after loading the defaults, when that window is loaded.
+void wireVoice(context::AppContext& ctx) {
+    ctx.forms.define<editors::Voice>([&ctx] { return new editors::Voice(ctx); });
+    ctx.forms.define<editors::frmVoice>([&ctx] { return new editors::frmVoice(ctx); });
+    ctx.commands.Voice = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Voice>()); };
+    ctx.VoiceLoadMessages = [&ctx] {
+        if (ctx.forms.isLoaded<editors::Voice>())
+            ctx.forms.get<editors::Voice>().LoadMessages();
+    };
+}
+
+// Setup, from its tool only.
+void wireSetup(context::AppContext& ctx) {
+    ctx.forms.define<shell::Setup>([&ctx] { return new shell::Setup(ctx); });
+    ctx.commands.Setup = [&ctx] { ctx.ui.showModal(ctx.forms.get<shell::Setup>()); };
+}
+
 // The print window stays loaded once opened: OK only hides it, so its pair
 // boxes keep their state for the rest of the run.
 void wireReport(context::AppContext& ctx) {
@@ -53,8 +74,12 @@ void wireReport(context::AppContext& ctx) {
 // window's command list and the word-construction dialog's word lists. Each
 // window keeps its lists' adapters, so they outlive the fill.
 void wireStartupLists(context::AppContext& ctx) {
-    ctx.startupLists = [](context::AppContext& /*ctx*/) {
+    ctx.startupLists = [](context::AppContext& ctx) {
         context::StartupLists lists;
+        auto& words = ctx.forms.get<editors::frmVoice>();
+        lists.cboVoice = &words.cboVoiceItems;
+        lists.cbocall = &words.cbocallItems;
+        lists.cboSpecial = &words.cboSpecialItems;
         return lists;
     };
 }
@@ -64,6 +89,8 @@ void wireStartupLists(context::AppContext& ctx) {
 void WireWindows(context::AppContext& ctx) {
     shell::DefineWindows(ctx);
     wireTransfers(ctx);
+    wireVoice(ctx);
+    wireSetup(ctx);
     wireReport(ctx);
     wireStartupLists(ctx);
 }
