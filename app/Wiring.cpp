@@ -10,6 +10,7 @@
 #include "editors/ToneSet.h"
 #include "editors/Voice.h"
 #include "editors/frmVoice.h"
+#include "report/PrintData.h"
 #include "shell/Setup.h"
 #include "shell/Startup.h"
 #include "transfer/ui/TestSerial.h"
@@ -81,6 +82,13 @@ void wireSetup(context::AppContext& ctx) {
     ctx.commands.Setup = [&ctx] { ctx.ui.showModal(ctx.forms.get<shell::Setup>()); };
 }
 
+// The print window stays loaded once opened: OK only hides it, so its pair
+// boxes keep their state for the rest of the run.
+void wireReport(context::AppContext& ctx) {
+    ctx.forms.define<report::PrintData>([&ctx] { return new report::PrintData(ctx); });
+    ctx.commands.PrintData = [&ctx] { ctx.ui.showModal(ctx.forms.get<report::PrintData>()); };
+}
+
 // The lists that start-up fills while the splash is up: the macro help
 // window's command list and the word-construction dialog's word lists. Each
 // window keeps its lists' adapters, so they outlive the fill.
@@ -103,6 +111,7 @@ void WireWindows(context::AppContext& ctx) {
     wireCWTonesScheduler(ctx);
     wireVoice(ctx);
     wireSetup(ctx);
+    wireReport(ctx);
     wireStartupLists(ctx);
 }
 
