@@ -49,33 +49,23 @@ void EditorTest::startWithDefaults() {
     main().EnableFileCommands(true);
 }
 
-namespace {
-
-bool opened(ScriptedUi& ui, std::size_t before, const std::function<void()>& trigger) {
-    trigger();
+bool EditorTest::trigger(QAction* action, const QString& what, Script script) {
+    if (!action) {
+        ADD_FAILURE() << "no " << what.toStdString();
+        return false;
+    }
+    const std::size_t before = ui.modalShown.size();
+    ui.modalScripts.push_front(std::move(script));
+    action->trigger();
     return ui.modalShown.size() > before;
 }
 
-}  // namespace
-
 bool EditorTest::fromMenu(const QString& menuItem, Script script) {
-    QAction* item = main().Menu(menuItem);
-    if (!item) {
-        ADD_FAILURE() << "no menu item " << menuItem.toStdString();
-        return false;
-    }
-    ui.modalScripts.push_front(std::move(script));
-    return opened(ui, ui.modalShown.size(), [item] { item->trigger(); });
+    return trigger(main().Menu(menuItem), "menu item " + menuItem, std::move(script));
 }
 
 bool EditorTest::fromTool(const QString& toolKey, Script script) {
-    QAction* tool = main().Tool(toolKey);
-    if (!tool) {
-        ADD_FAILURE() << "no tool " << toolKey.toStdString();
-        return false;
-    }
-    ui.modalScripts.push_front(std::move(script));
-    return opened(ui, ui.modalShown.size(), [tool] { tool->trigger(); });
+    return trigger(main().Tool(toolKey), "tool " + toolKey, std::move(script));
 }
 
 QWidget& EditorTest::find(QWidget& window, const QString& name, int index) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDialog>
 #include <QString>
 #include <QTemporaryDir>
@@ -94,6 +95,7 @@ protected:
 
 private:
     static QWidget& find(QWidget& window, const QString& name, int index);
+    bool trigger(QAction* action, const QString& what, Script script);
 };
 
 }  // namespace testing_support
