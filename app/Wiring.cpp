@@ -4,6 +4,9 @@
 
 #include "context/AppContext.h"
 #include "context/HelpText.h"
+#include "editors/Codes.h"
+#include "editors/Timers.h"
+#include "editors/Zones.h"
 #include "editors/frmKeyPad.h"
 #include "shell/Startup.h"
 #include "transfer/ui/TestSerial.h"
@@ -47,6 +50,21 @@ void wireKeyPad(context::AppContext& ctx) {
     ctx.forms.define<editors::frmKeyPad>([&ctx] { return new editors::frmKeyPad(ctx); });
 }
 
+void wireZones(context::AppContext& ctx) {
+    ctx.forms.define<editors::Zones>([&ctx] { return new editors::Zones(ctx); });
+    ctx.commands.Zones = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Zones>()); };
+}
+
+void wireCodes(context::AppContext& ctx) {
+    ctx.forms.define<editors::Codes>([&ctx] { return new editors::Codes(ctx); });
+    ctx.commands.Codes = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Codes>()); };
+}
+
+void wireTimers(context::AppContext& ctx) {
+    ctx.forms.define<editors::Timers>([&ctx] { return new editors::Timers(ctx); });
+    ctx.commands.Timers = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Timers>()); };
+}
+
 // The lists that start-up fills while the splash is up: the macro help
 // window's command list and the word-construction dialog's word lists. Each
 // window keeps its lists' adapters, so they outlive the fill.
@@ -63,6 +81,9 @@ void WireWindows(context::AppContext& ctx) {
     shell::DefineWindows(ctx);
     wireTransfers(ctx);
     wireKeyPad(ctx);
+    wireZones(ctx);
+    wireCodes(ctx);
+    wireTimers(ctx);
     wireStartupLists(ctx);
 }
 
