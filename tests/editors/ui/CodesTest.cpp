@@ -130,6 +130,15 @@ TEST_F(CodesWindow, StoredForcedKeySelectsItsItem) {
     }
 }
 
+TEST_F(CodesWindow, OKWithNoForcedKeySelectedKeepsTheStoredValue) {
+    ctx->config.ForcedEntry = "-7";
+    ASSERT_TRUE(fromMenu("mnuCodes", [&](QDialog& w) {
+        EXPECT_EQ(control<QComboBox>(w, "cmbForced").currentIndex(), -1);
+        click(w, "cmnOK");
+    }));
+    EXPECT_EQ(ctx->config.ForcedEntry, "-7");
+}
+
 TEST_F(CodesWindow, ForcedKeyIsStoredByOKAndAKeypadReturnShowsTheStoredOneAgain) {
     ctx->config.ForcedEntry = "1";
     ASSERT_TRUE(fromMenu("mnuCodes", [&](QDialog& w) {
