@@ -5,10 +5,14 @@
 #include "context/AppContext.h"
 #include "context/HelpText.h"
 #include "editors/CWForm.h"
+#include "editors/Codes.h"
 #include "editors/Scheduler.h"
+#include "editors/Timers.h"
 #include "editors/Tone.h"
 #include "editors/ToneSet.h"
 #include "editors/Voice.h"
+#include "editors/Zones.h"
+#include "editors/frmKeyPad.h"
 #include "editors/frmVoice.h"
 #include "report/PrintData.h"
 #include "shell/Setup.h"
@@ -47,6 +51,26 @@ void wireTransfers(context::AppContext& ctx) {
         ctx.ui.showModal(ctx.forms.get<transfer::TestSerial>());
         ctx.forms.unload<transfer::TestSerial>();
     };
+}
+
+// The DTMF keypad: made once, afterwards only hidden; ShowKeyPad shows it.
+void wireKeyPad(context::AppContext& ctx) {
+    ctx.forms.define<editors::frmKeyPad>([&ctx] { return new editors::frmKeyPad(ctx); });
+}
+
+void wireZones(context::AppContext& ctx) {
+    ctx.forms.define<editors::Zones>([&ctx] { return new editors::Zones(ctx); });
+    ctx.commands.Zones = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Zones>()); };
+}
+
+void wireCodes(context::AppContext& ctx) {
+    ctx.forms.define<editors::Codes>([&ctx] { return new editors::Codes(ctx); });
+    ctx.commands.Codes = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Codes>()); };
+}
+
+void wireTimers(context::AppContext& ctx) {
+    ctx.forms.define<editors::Timers>([&ctx] { return new editors::Timers(ctx); });
+    ctx.commands.Timers = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Timers>()); };
 }
 
 // The CW identification, the courtesy tones with their picker, and the
@@ -108,6 +132,10 @@ void wireStartupLists(context::AppContext& ctx) {
 void WireWindows(context::AppContext& ctx) {
     shell::DefineWindows(ctx);
     wireTransfers(ctx);
+    wireKeyPad(ctx);
+    wireZones(ctx);
+    wireCodes(ctx);
+    wireTimers(ctx);
     wireCWTonesScheduler(ctx);
     wireVoice(ctx);
     wireSetup(ctx);

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <map>
+#include <sstream>
 
 #include "app/Wiring.h"
 #include "model/DataFile.h"
@@ -118,6 +120,45 @@ transfer::MemoryImage EditorTest::uploadImage() {
 
 std::string EditorTest::scratch(const std::string& name) const {
     return (dir.path() + "/").toStdString() + name;
+}
+
+void EditorTest::onKeyPad(QDialog& pad, const std::string& actions) {
+    static const std::map<std::string, QString> buttons = {
+        {"0", "cmdZero"},        {"1", "cmdOne"},       {"2", "cmdTwo"},   {"3", "cmdThree"},
+        {"4", "cmdFour"},        {"5", "cmdFive"},      {"6", "cmdSix"},   {"7", "cmdSeven"},
+        {"8", "cmdEight"},       {"9", "cmdNine"},      {"A", "cmdA"},     {"B", "cmdB"},
+        {"C", "cmdC"},           {"*", "cmdStar"},      {"#", "cmdPound"}, {"OK", "cmdOK"},
+        {"Cancel", "cmdCancel"}, {"Clear", "cmdClear"},
+    };
+    std::istringstream words(actions);
+    std::string word;
+    while (words >> word) {
+        if (word == "wait") {
+            pacer.advance(500);
+        } else if (word == "close") {
+            pad.close();
+        } else if (word == "esc") {
+            QTest::keyClick(&pad, Qt::Key_Escape);
+        } else if (buttons.count(word)) {
+            click(pad, buttons.at(word));
+        } else {
+            for (char key : word) {
+                auto it = buttons.find(std::string(1, key));
+                if (it == buttons.end())
+                    ADD_FAILURE() << "no keypad key " << key;
+                else
+                    click(pad, it->second);
+            }
+        }
+    }
+}
+
+EditorTest::Script EditorTest::keyPadAnswer(const std::string& keys) {
+    return keyPadActions("wait " + keys + " OK");
+}
+
+EditorTest::Script EditorTest::keyPadActions(const std::string& actions) {
+    return [this, actions](QDialog& pad) { onKeyPad(pad, actions); };
 }
 
 }  // namespace testing_support
