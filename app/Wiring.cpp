@@ -4,12 +4,23 @@
 
 #include "context/AppContext.h"
 #include "context/HelpText.h"
+#include "editors/CWForm.h"
+#include "editors/Codes.h"
 #include "editors/EMacros.h"
 #include "editors/MacHelp.h"
 #include "editors/MacReview.h"
+#include "editors/Scheduler.h"
+#include "editors/Timers.h"
+#include "editors/Tone.h"
+#include "editors/ToneSet.h"
 #include "editors/UMacMessage.h"
 #include "editors/UMacros.h"
+#include "editors/Voice.h"
+#include "editors/Zones.h"
 #include "editors/frmKeyPad.h"
+#include "editors/frmVoice.h"
+#include "report/PrintData.h"
+#include "shell/Setup.h"
 #include "shell/Startup.h"
 #include "transfer/ui/TestSerial.h"
 #include "transfer/ui/UpDnLoad.h"
@@ -63,6 +74,61 @@ void wireKeyPad(context::AppContext& ctx) {
     ctx.forms.define<editors::frmKeyPad>([&ctx] { return new editors::frmKeyPad(ctx); });
 }
 
+void wireZones(context::AppContext& ctx) {
+    ctx.forms.define<editors::Zones>([&ctx] { return new editors::Zones(ctx); });
+    ctx.commands.Zones = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Zones>()); };
+}
+
+void wireCodes(context::AppContext& ctx) {
+    ctx.forms.define<editors::Codes>([&ctx] { return new editors::Codes(ctx); });
+    ctx.commands.Codes = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Codes>()); };
+}
+
+void wireTimers(context::AppContext& ctx) {
+    ctx.forms.define<editors::Timers>([&ctx] { return new editors::Timers(ctx); });
+    ctx.commands.Timers = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Timers>()); };
+}
+
+// The CW identification, the courtesy tones with their picker, and the
+// scheduler. Each editor unloads itself when it closes; the tone picker is
+// made once and stays, hidden, for the whole run.
+void wireCWTonesScheduler(context::AppContext& ctx) {
+    ctx.forms.define<editors::CWForm>([&ctx] { return new editors::CWForm(ctx); });
+    ctx.commands.CWForm = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::CWForm>()); };
+
+    ctx.forms.define<editors::ToneSet>([&ctx] { return new editors::ToneSet(ctx); });
+    ctx.forms.define<editors::Tone>([&ctx] { return new editors::Tone(ctx); });
+    ctx.commands.Tone = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Tone>()); };
+
+    ctx.forms.define<editors::Scheduler>([&ctx] { return new editors::Scheduler(ctx); });
+    ctx.commands.Scheduler = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Scheduler>()); };
+}
+
+// The voice messages and their word-construction dialog; Setup refreshes the
+// voice window after loading the defaults, when that window is loaded.
+void wireVoice(context::AppContext& ctx) {
+    ctx.forms.define<editors::Voice>([&ctx] { return new editors::Voice(ctx); });
+    ctx.forms.define<editors::frmVoice>([&ctx] { return new editors::frmVoice(ctx); });
+    ctx.commands.Voice = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Voice>()); };
+    ctx.VoiceLoadMessages = [&ctx] {
+        if (ctx.forms.isLoaded<editors::Voice>())
+            ctx.forms.get<editors::Voice>().LoadMessages();
+    };
+}
+
+// Setup, from its tool only.
+void wireSetup(context::AppContext& ctx) {
+    ctx.forms.define<shell::Setup>([&ctx] { return new shell::Setup(ctx); });
+    ctx.commands.Setup = [&ctx] { ctx.ui.showModal(ctx.forms.get<shell::Setup>()); };
+}
+
+// The print window stays loaded once opened: OK only hides it, so its pair
+// boxes keep their state for the rest of the run.
+void wireReport(context::AppContext& ctx) {
+    ctx.forms.define<report::PrintData>([&ctx] { return new report::PrintData(ctx); });
+    ctx.commands.PrintData = [&ctx] { ctx.ui.showModal(ctx.forms.get<report::PrintData>()); };
+}
+
 // The lists that start-up fills while the splash is up: the macro help
 // window's command list and the word-construction dialog's word lists. Each
 // window keeps its lists' adapters, so they outlive the fill.
@@ -71,6 +137,10 @@ void wireStartupLists(context::AppContext& ctx) {
         context::StartupLists lists;
         // The macro help window is loaded hidden and keeps its list for the whole run.
         lists.Combo1 = &ctx.forms.get<editors::MacHelp>().Combo1List;
+        auto& words = ctx.forms.get<editors::frmVoice>();
+        lists.cboVoice = &words.cboVoiceItems;
+        lists.cbocall = &words.cbocallItems;
+        lists.cboSpecial = &words.cboSpecialItems;
         return lists;
     };
 }
@@ -82,6 +152,13 @@ void WireWindows(context::AppContext& ctx) {
     wireTransfers(ctx);
     wireMacroEditors(ctx);
     wireKeyPad(ctx);
+    wireZones(ctx);
+    wireCodes(ctx);
+    wireTimers(ctx);
+    wireCWTonesScheduler(ctx);
+    wireVoice(ctx);
+    wireSetup(ctx);
+    wireReport(ctx);
     wireStartupLists(ctx);
 }
 

@@ -74,6 +74,9 @@ struct AppContext {
     std::function<MainWindowLink&()> mainWindowLink;
 
     WindowCommands commands;
+    // Shows the model's voice messages again in the voice window, when that
+    // window is loaded; Setup calls it after loading the factory defaults.
+    std::function<void()> VoiceLoadMessages;
 
     // Last, so the windows go before the state they refer to.
     platform::Forms forms;

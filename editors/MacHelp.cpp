@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "context/HelpText.h"
+#include "editors/EditorKit.h"
 #include "platform/qt/HelpBox.h"
 #include "platform/qt/WindowKit.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kEventMacroHelp = 70;
 constexpr int kUserMacroHelp = 75;
+constexpr int kHelpWidth = 480;
 
 }  // namespace
 
@@ -24,10 +26,8 @@ MacHelp::MacHelp(context::AppContext& /*ctx*/) : Combo1(new QComboBox(this)), Co
 
     Picture1 = platform::named(new QFrame(this), "Picture1");
     Picture1->setFrameShape(QFrame::Box);
-    Text1 = platform::named(new QPlainTextEdit(Picture1), "Text1");
-    Text1->setReadOnly(true);
+    Text1 = makeHelpBox(Picture1, QString(), kHelpWidth);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* framed = new QVBoxLayout(Picture1);
     framed->setContentsMargins(4, 4, 4, 4);
     framed->addWidget(Text1);
@@ -48,7 +48,8 @@ MacHelp::MacHelp(context::AppContext& /*ctx*/) : Combo1(new QComboBox(this)), Co
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Picture1, 1);
     layout->addLayout(bottom);
-    setFixedSize(520, 440);
+    Text1->setMinimumHeight(340);
+    setFixedSize(sizeHint());
     wire();
 }
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "context/AppContext.h"
+#include "editors/EditorKit.h"
 #include "editors/logic/MacroMessage.h"
 #include "platform/qt/WindowKit.h"
 
@@ -16,11 +17,7 @@ namespace editors {
 UMacMessage::UMacMessage(context::AppContext& ctx) : ctx_(ctx) {
     platform::setUpDialog(*this, "UMacMessage", QString());
 
-    Image1 = platform::named(new QLabel("DAD-370", this), "Image1");
-    QFont bold = Image1->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 4);
-    Image1->setFont(bold);
+    Image1 = makeNamePicture(this);
     Label1[0] = platform::named(
         new QLabel("Enter in the text box below a message that identifies your macro assignment.",
                    this),

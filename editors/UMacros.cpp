@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "context/AppContext.h"
+#include "editors/EditorKit.h"
 #include "editors/UMacMessage.h"
 #include "editors/frmKeyPad.h"
 
@@ -26,11 +27,7 @@ constexpr int kNoCheck = 0;
 UMacros::UMacros(context::AppContext& ctx) : MacroEditor(ctx, kUserMacros) {
     std::copy(Grid->lblColNum.begin(), Grid->lblColNum.end(), lblColNum.begin());
     buildCodeAndMessageColumns();
-    Image1 = platform::named(new QLabel("DAD-370", this), "Image1");
-    QFont bold = Image1->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 4);
-    Image1->setFont(bold);
+    Image1 = makeNamePicture(this);
     buttonRow->insertWidget(0, Image1);
     setFixedSize(sizeHint());
 
@@ -46,11 +43,9 @@ UMacros::UMacros(context::AppContext& ctx) : MacroEditor(ctx, kUserMacros) {
 void UMacros::buildCodeAndMessageColumns() {
     std::array<QWidget*, kMacroRows> codes, messages;
     for (int r = 0; r < kMacroRows; ++r) {
-        lblCode[r] = platform::named(new platform::ClickLabel("#######"), "lblCode", r);
+        lblCode[r] = makeValueLabel(nullptr, "lblCode", r);
+        lblCode[r]->setText("#######");
         lblCode[r]->setAlignment(Qt::AlignCenter);
-        lblCode[r]->setFrameShape(QFrame::Panel);
-        lblCode[r]->setFrameShadow(QFrame::Sunken);
-        lblCode[r]->setMinimumWidth(lblCode[r]->fontMetrics().horizontalAdvance("#######") + 16);
         codes[r] = lblCode[r];
         cmdID[r] = platform::named(new QPushButton("Message"), "cmdID", r);
         cmdID[r]->setAutoDefault(false);

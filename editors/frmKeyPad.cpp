@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "context/AppContext.h"
+#include "editors/EditorKit.h"
 #include "editors/logic/KeyPadRules.h"
 #include "platform/qt/WindowKit.h"
 
@@ -39,15 +40,8 @@ QIcon starPicture() {
 
 QLabel* makeLine(QWidget* parent, const char* name, const QColor& background) {
     auto* label = platform::named(new QLabel(parent), name);
-    label->setTextFormat(Qt::PlainText);
+    showAsBox(*label, background);
     label->setAlignment(Qt::AlignCenter);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
     return label;
 }
 

@@ -10,6 +10,7 @@
 #include "context/AppContext.h"
 #include "platform/qt/StatusBar.h"
 #include "shell/About.h"
+#include "shell/Settings.h"
 #include "shell/VOR370E.h"
 #include "shell/frmTip.h"
 #include "vocabulary/CommandHelp.h"
@@ -38,18 +39,6 @@ void DefineWindows(context::AppContext& ctx) {
     ctx.forms.define<About>([&ctx] { return new About(ctx); });
     ctx.forms.define<frmTip>([&ctx] { return new frmTip(ctx); });
     ctx.mainWindowLink = [&ctx]() -> context::MainWindowLink& { return MainWindow(ctx); };
-}
-
-void LoadSettings(context::AppContext& ctx) {
-    ctx.settings = platform::readEditorSettings();
-    ctx.settings.EditorVersion = kEditorVersion;
-    ctx.forms.get<About>().lblVersion->setText(kEditorVersion);
-    ctx.pacer.pump();
-}
-
-void SaveSettings(context::AppContext& ctx) {
-    platform::writeEditorSettings(ctx.settings);
-    ctx.pacer.pump();
 }
 
 void LoadStartupTables(context::AppContext& ctx) {

@@ -18,11 +18,6 @@ bool Main(context::AppContext& ctx);
 // Fills the macro command help list, then the voice-word table and lists.
 void LoadStartupTables(context::AppContext& ctx);
 
-// Reads the settings at start (and shows the version in the About window);
-// writes them at exit.
-void LoadSettings(context::AppContext& ctx);
-void SaveSettings(context::AppContext& ctx);
-
 // How often the start procedure looks at the splash timer while it waits.
 inline constexpr int kSplashPollMs = 20;
 

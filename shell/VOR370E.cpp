@@ -19,7 +19,7 @@
 #include "model/DataFile.h"
 #include "platform/qt/StatusBar.h"
 #include "shell/About.h"
-#include "shell/Startup.h"
+#include "shell/Settings.h"
 #include "shell/ToolPictures.h"
 #include "shell/WebPage.h"
 

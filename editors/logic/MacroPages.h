@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "editors/logic/KeyCodes.h"
 #include "model/Config.h"
 
 namespace editors {
@@ -15,7 +16,6 @@ inline constexpr int kMacroRows = 5;  // macros on one page
 inline constexpr int kEventMacroPages = model::kEventMacros / kMacroRows;
 inline constexpr int kUserMacroPages = model::kUserMacros / kMacroRows;
 inline constexpr int kStepLength = 4;  // characters of a step code
-inline constexpr int kBackspace = 8;
 
 using MacroSteps = std::array<std::string, model::kMacroSteps>;
 

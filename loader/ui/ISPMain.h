@@ -12,12 +12,13 @@
 #include "loader/BootLink.h"
 #include "loader/HexFile.h"
 #include "loader/Programmer.h"
+#include "platform/qt/StatusBar.h"
 #include "platform/qt/Ui.h"
+#include "platform/qt/WindowKit.h"
 
 namespace loader {
 
 // Positions and sizes of the window are kept in twips, as designed.
-inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kWindowWidthTwips = 9360;
 inline constexpr int kWindowHeightTwips = 5460;
 inline constexpr int kPageLeft = 120;
@@ -28,14 +29,6 @@ inline constexpr int kBlockLeftMax = 5160;
 inline constexpr int kBlockStep = 15;
 
 // A status bar of sunken text panels, numbered from 1.
-class StatusPanels : public QWidget {
-public:
-    StatusPanels(int panels, QWidget* parent);
-    QLabel* Panels(int index) const { return panels_.at(index - 1); }
-
-private:
-    std::vector<QLabel*> panels_;
-};
 
 // The firmware loader's only window: a three-page wizard that finds the boot
 // loader's port, reads the HEX file and programs it; the run itself is the
@@ -103,8 +96,8 @@ public:
     QWidget* Shape1;
     QWidget* Shape2;
     QPushButton* cmdExit;
-    StatusPanels* StatusBar1;
-    StatusPanels* StatusBar2;
+    platform::StatusBar* StatusBar1;
+    platform::StatusBar* StatusBar2;
     QTimer* Timer1;
 
 protected:

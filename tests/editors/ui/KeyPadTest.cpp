@@ -1,8 +1,5 @@
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
-#include <map>
-#include <sstream>
 
 #include "editors/frmKeyPad.h"
 #include "support/editor/EditorFixture.h"
@@ -13,38 +10,9 @@ using testing_support::EditorTest;
 
 class KeyPad : public EditorTest {
 protected:
-    // Runs the actions, separated by blanks, on the open pad: a key's
-    // character clicks that key, "wait" lets the arming time pass, "OK",
-    // "Cancel" and "Clear" click those buttons, "close" and "esc" close the pad
-    // through its frame. A pad still open afterwards is closed by the frame.
-    static void act(QDialog& pad, const std::string& actions, platform::VirtualPacer& pacer) {
-        static const std::map<std::string, QString> buttons = {
-            {"0", "cmdZero"},        {"1", "cmdOne"},       {"2", "cmdTwo"},   {"3", "cmdThree"},
-            {"4", "cmdFour"},        {"5", "cmdFive"},      {"6", "cmdSix"},   {"7", "cmdSeven"},
-            {"8", "cmdEight"},       {"9", "cmdNine"},      {"A", "cmdA"},     {"B", "cmdB"},
-            {"C", "cmdC"},           {"*", "cmdStar"},      {"#", "cmdPound"}, {"OK", "cmdOK"},
-            {"Cancel", "cmdCancel"}, {"Clear", "cmdClear"},
-        };
-        std::istringstream words(actions);
-        std::string word;
-        while (words >> word) {
-            if (word == "wait")
-                pacer.advance(500);
-            else if (word == "close")
-                pad.close();
-            else if (word == "esc")
-                QTest::keyClick(&pad, Qt::Key_Escape);
-            else if (buttons.count(word))
-                click(pad, buttons.at(word));
-            else
-                for (char key : word)
-                    click(pad, buttons.at(std::string(1, key)));
-        }
-    }
-
     std::string show(int keySet, int maxLength, const std::string& value, int check,
                      const std::string& actions) {
-        answerNextModal([&](QDialog& pad) { act(pad, actions, pacer); });
+        answerNextModal(keyPadActions(actions));
         return editors::ShowKeyPad(*ctx, keySet, maxLength, "Heading", value, check);
     }
 };
@@ -113,9 +81,9 @@ TEST_F(KeyPad, OneWindowShowsTheKeysOfItsSetAndItsHeading) {
         EXPECT_EQ(control<QLabel>(pad, "lblHeading").text(), "Port #1 Time Out");
         EXPECT_EQ(control<QLabel>(pad, "lblDisplay").text(), "180");
         screenshot(pad, "frmKeyPad-timer");
-        act(pad, "wait 59 OK", pacer);
+        onKeyPad(pad, "wait 59 OK");
         screenshot(pad, "frmKeyPad-timer-refused");
-        act(pad, "Cancel", pacer);
+        onKeyPad(pad, "Cancel");
     });
     editors::ShowKeyPad(*ctx, 1, 4, "Port #1 Time Out", "180", 2);
 
@@ -125,7 +93,7 @@ TEST_F(KeyPad, OneWindowShowsTheKeysOfItsSetAndItsHeading) {
         EXPECT_EQ(control<QPushButton>(pad, "cmdStar").toolTip(), "Star");
         EXPECT_EQ(control<QPushButton>(pad, "cmdPound").toolTip(), "Pound");
         EXPECT_EQ(pad.findChild<QPushButton*>("cmdD"), nullptr);
-        act(pad, "wait 12*#AB0", pacer);
+        onKeyPad(pad, "wait 12*#AB0");
         screenshot(pad, "frmKeyPad-code");
     });
     editors::ShowKeyPad(*ctx, 3, 7, "Port #2 Receive-Only Control Number", "", 0);

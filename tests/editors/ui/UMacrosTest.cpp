@@ -22,15 +22,6 @@ using editors::UMacros;
 
 class UMacrosTest : public editors_tests::MacroEditorTest {
 protected:
-    // Answers the keypad that opens next: the keys (clicked once the pad
-    // takes keys), then "cmdOK" or "cmdCancel".
-    void answerKeyPad(const QStringList& buttons) {
-        answerNextModal([this, buttons](QDialog& pad) {
-            pacer.advance(500);
-            for (const QString& button : buttons)
-                click(pad, button);
-        });
-    }
     // Answers the message dialog that opens next: checks what it shows, types
     // the text unless it is null, and leaves through the button.
     void answerMessage(const QString& caption, const QString& shown, const QString& length,
@@ -100,7 +91,7 @@ TEST_F(UMacrosTest, AnAccessCodeEditCommitsEveryPendingPage) {
         auto& w = dynamic_cast<UMacros&>(d);
         typeCell(w, 2, 0, "1111");
         click(w, "optSelect", 1);  // page 1 goes into the working copy
-        answerKeyPad({"cmdOne", "cmdA", "cmdPound", "cmdOK"});
+        answerNextModal(keyPadAnswer("1A#"));
         click(w, "lblCode", 3);
         EXPECT_EQ(w.lblCode[3]->text(), "1A#");
         EXPECT_EQ(ctx->config.UserMacros[8].Code, "1A#");
@@ -109,13 +100,13 @@ TEST_F(UMacrosTest, AnAccessCodeEditCommitsEveryPendingPage) {
         // Cancel keeps the code but still commits.
         click(w, "chkEn", 0);
         click(w, "LMac1", 0);  // stores the page
-        answerKeyPad({"cmdNine", "cmdCancel"});
+        answerNextModal(keyPadActions("wait 9 Cancel"));
         click(w, "lblCode", 3);
         EXPECT_EQ(w.lblCode[3]->text(), "1A#");
         EXPECT_TRUE(ctx->config.UserMacros[5].Enabled);
 
         // A cleared display gives an empty code.
-        answerKeyPad({"cmdClear", "cmdOK"});
+        answerNextModal(keyPadActions("wait Clear OK"));
         click(w, "lblCode", 3);
         EXPECT_EQ(w.lblCode[3]->text(), "");
         w.reject();  // leaves what the code edits committed

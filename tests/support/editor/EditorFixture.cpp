@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <map>
+#include <sstream>
 
 #include "app/Wiring.h"
 #include "model/DataFile.h"
@@ -49,33 +51,23 @@ void EditorTest::startWithDefaults() {
     main().EnableFileCommands(true);
 }
 
-namespace {
-
-bool opened(ScriptedUi& ui, std::size_t before, const std::function<void()>& trigger) {
-    trigger();
+bool EditorTest::trigger(QAction* action, const QString& what, Script script) {
+    if (!action) {
+        ADD_FAILURE() << "no " << what.toStdString();
+        return false;
+    }
+    const std::size_t before = ui.modalShown.size();
+    ui.modalScripts.push_front(std::move(script));
+    action->trigger();
     return ui.modalShown.size() > before;
 }
 
-}  // namespace
-
 bool EditorTest::fromMenu(const QString& menuItem, Script script) {
-    QAction* item = main().Menu(menuItem);
-    if (!item) {
-        ADD_FAILURE() << "no menu item " << menuItem.toStdString();
-        return false;
-    }
-    ui.modalScripts.push_front(std::move(script));
-    return opened(ui, ui.modalShown.size(), [item] { item->trigger(); });
+    return trigger(main().Menu(menuItem), "menu item " + menuItem, std::move(script));
 }
 
 bool EditorTest::fromTool(const QString& toolKey, Script script) {
-    QAction* tool = main().Tool(toolKey);
-    if (!tool) {
-        ADD_FAILURE() << "no tool " << toolKey.toStdString();
-        return false;
-    }
-    ui.modalScripts.push_front(std::move(script));
-    return opened(ui, ui.modalShown.size(), [tool] { tool->trigger(); });
+    return trigger(main().Tool(toolKey), "tool " + toolKey, std::move(script));
 }
 
 QWidget& EditorTest::find(QWidget& window, const QString& name, int index) {
@@ -128,6 +120,45 @@ transfer::MemoryImage EditorTest::uploadImage() {
 
 std::string EditorTest::scratch(const std::string& name) const {
     return (dir.path() + "/").toStdString() + name;
+}
+
+void EditorTest::onKeyPad(QDialog& pad, const std::string& actions) {
+    static const std::map<std::string, QString> buttons = {
+        {"0", "cmdZero"},        {"1", "cmdOne"},       {"2", "cmdTwo"},   {"3", "cmdThree"},
+        {"4", "cmdFour"},        {"5", "cmdFive"},      {"6", "cmdSix"},   {"7", "cmdSeven"},
+        {"8", "cmdEight"},       {"9", "cmdNine"},      {"A", "cmdA"},     {"B", "cmdB"},
+        {"C", "cmdC"},           {"*", "cmdStar"},      {"#", "cmdPound"}, {"OK", "cmdOK"},
+        {"Cancel", "cmdCancel"}, {"Clear", "cmdClear"},
+    };
+    std::istringstream words(actions);
+    std::string word;
+    while (words >> word) {
+        if (word == "wait") {
+            pacer.advance(500);
+        } else if (word == "close") {
+            pad.close();
+        } else if (word == "esc") {
+            QTest::keyClick(&pad, Qt::Key_Escape);
+        } else if (buttons.count(word)) {
+            click(pad, buttons.at(word));
+        } else {
+            for (char key : word) {
+                auto it = buttons.find(std::string(1, key));
+                if (it == buttons.end())
+                    ADD_FAILURE() << "no keypad key " << key;
+                else
+                    click(pad, it->second);
+            }
+        }
+    }
+}
+
+EditorTest::Script EditorTest::keyPadAnswer(const std::string& keys) {
+    return keyPadActions("wait " + keys + " OK");
+}
+
+EditorTest::Script EditorTest::keyPadActions(const std::string& actions) {
+    return [this, actions](QDialog& pad) { onKeyPad(pad, actions); };
 }
 
 }  // namespace testing_support

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDialog>
 #include <QString>
 #include <QTemporaryDir>
@@ -94,6 +95,18 @@ protected:
 
 private:
     static QWidget& find(QWidget& window, const QString& name, int index);
+    bool trigger(QAction* action, const QString& what, Script script);
+
+protected:
+    // The DTMF keypad, driven as a user does. The actions are words separated
+    // by blanks: "wait" lets the pad's arming time pass, "OK", "Cancel" and
+    // "Clear" click those buttons, "close" and "esc" close the pad through its
+    // frame, and any other word clicks its keys one by one ("12*#A").
+    void onKeyPad(QDialog& pad, const std::string& actions);
+    // A script that answers the next keypad so: wait, type, then OK
+    // (keyPadAnswer("0090")), or the given actions word for word.
+    Script keyPadAnswer(const std::string& keys);
+    Script keyPadActions(const std::string& actions);
 };
 
 }  // namespace testing_support

@@ -1,0 +1,63 @@
+#include "editors/EditorKit.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace editors {
+
+void showAsBox(QLabel& label, const QColor& background) {
+    label.setTextFormat(Qt::PlainText);
+    label.setFrameShape(QFrame::StyledPanel);
+    label.setFrameShadow(QFrame::Sunken);
+    label.setAutoFillBackground(true);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label.setPalette(palette);
+}
+
+platform::ClickLabel* makeValueLabel(QWidget* parent, const QString& name, int index) {
+    auto* label = platform::named(new platform::ClickLabel(parent), name, index);
+    showAsBox(*label, Qt::white);
+    label->setMinimumSize(90, label->fontMetrics().lineSpacing() + 8);
+    label->setContentsMargins(4, 0, 4, 0);
+    return label;
+}
+
+QPlainTextEdit* makeHelpBox(QWidget* parent, const QString& designText, int width) {
+    auto* box = platform::named(new QPlainTextEdit(designText, parent), "Text1");
+    box->setReadOnly(true);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setFixedWidth(width);
+    return box;
+}
+
+QPushButton* makeOKButton(QWidget* parent, const QString& name) {
+    auto* button = platform::named(new QPushButton("OK", parent), name);
+    button->setDefault(true);
+    return button;
+}
+
+void layOutEditor(QDialog& window, QWidget& controls, QPlainTextEdit& help, QPushButton& ok) {
+    auto* side = new QVBoxLayout;
+    side->addWidget(&help);
+    side->addWidget(&ok, 0, Qt::AlignRight);
+    auto* top = new QHBoxLayout(&window);
+    top->addWidget(&controls);
+    top->addLayout(side);
+    window.setFixedSize(window.sizeHint());
+}
+
+QLabel* makeNamePicture(QWidget* parent) {
+    auto* picture = platform::named(new QLabel("DAD-370", parent), "Image1");
+    QFont bold = picture->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 4);
+    picture->setFont(bold);
+    return picture;
+}
+
+}  // namespace editors

@@ -1,0 +1,35 @@
+#pragma once
+// Pieces the editor windows share: the value box a click hands to a popup, and
+// the help box.
+#include <QColor>
+#include <QString>
+
+#include "platform/qt/WindowKit.h"
+
+class QDialog;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace editors {
+
+// A sunken box of the given colour that shows its text as it is, never as markup.
+void showAsBox(QLabel& label, const QColor& background);
+
+// A value that a click hands to a popup (a code or a timer for the keypad): a
+// white box, named as element index of the control array name.
+platform::ClickLabel* makeValueLabel(QWidget* parent, const QString& name, int index);
+
+// The read-only help box "Text1" of a window, wrapping its lines.
+QPlainTextEdit* makeHelpBox(QWidget* parent, const QString& designText, int width);
+
+// The button that leaves an editor window, captioned "OK".
+QPushButton* makeOKButton(QWidget* parent, const QString& name);
+
+// The editors' common arrangement: the controls on the left, the help box on
+// the right with OK below it; the window keeps the size that this needs.
+void layOutEditor(QDialog& window, QWidget& controls, QPlainTextEdit& help, QPushButton& ok);
+
+// The maker's name as the decoration picture "Image1" of a dialog.
+QLabel* makeNamePicture(QWidget* parent);
+
+}  // namespace editors

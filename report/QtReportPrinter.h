@@ -1,0 +1,65 @@
+#pragma once
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "report/core/ReportPrinter.h"
+
+class QPainter;
+class QPrinter;
+
+namespace report {
+
+// The report on paper: each job goes to the system's default printer. Where
+// the system has no printer, each job is written as a PDF file instead, in
+// the user's documents folder, "DAD-370 Report <date> <n>.pdf", numbered on
+// so that no earlier report is overwritten.
+class QtReportPrinter : public ColumnPrinter {
+public:
+    QtReportPrinter();
+    // Every job as a PDF file in folder, "<name> 1.pdf", "<name> 2.pdf" and
+    // on, never on a printer.
+    QtReportPrinter(QString folder, QString name);
+    ~QtReportPrinter() override;
+
+    void FontName(const std::string& name) override;
+    void FontSize(int points) override;
+    void SetOrientation(Orientation orientation) override;
+    void Emphasis(bool on) override;
+    void Print(const Statement& items, LineEnd end) override;
+    void EndDoc() override;
+
+    // The PDF files written so far, in order.
+    const QStringList& PdfFiles() const { return pdfFiles_; }
+
+protected:
+    double TextWidth(const std::string& text) override;
+    double ColumnWidth() override;
+    void DrawText(double x, const std::string& text) override;
+    void NewLine() override;
+
+private:
+    void BeginJob();
+    QString FreePdfPath();
+    QFont CurrentFont(bool emphasised) const;
+
+    bool pdfOnly_ = false;
+    QString pdfFolder_;
+    QString pdfName_;
+    QStringList pdfFiles_;
+    int pdfNumber_ = 0;
+
+    QString family_ = "Arial";
+    int points_ = 10;
+    Orientation orientation_ = Orientation::Portrait;
+    bool emphasis_ = false;
+
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    QString jobTarget_;  // the printer's name or the PDF file, for messages
+    bool jobFailed_ = false;
+    double y_ = 0;
+};
+
+}  // namespace report

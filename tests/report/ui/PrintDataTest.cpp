@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "RecordingPrinter.h"
+#include "report/PrintData.h"
+#include "report/QtReportPrinter.h"
+#include "support/editor/EditorFixture.h"
+
+namespace {
+
+using report::PrintData;
+using report::testing::RecordingPrinter;
+
+// The editor with its print window on a recording printer.
+class PrintDataTest : public testing_support::EditorTest {
+protected:
+    PrintDataTest() { printOn(printer); }
+
+    void printOn(report::ReportPrinter& target) {
+        ctx->forms.define<PrintData>([this, &target] { return new PrintData(*ctx, target); });
+    }
+
+    // Opens the window from the Print menu item and runs the script on it.
+    void withPrintData(const std::function<void(PrintData&)>& script) {
+        ASSERT_TRUE(fromMenu("mnuPrint", [&](QDialog& d) { script(dynamic_cast<PrintData&>(d)); }));
+    }
+
+    std::string pageText(std::size_t job) const {
+        return job < printer.jobs.size() ? printer.jobs[job].pages.at(0).Text() : "(no job)";
+    }
+
+    // Brings a tab to the front, as a user does before clicking on it.
+    static void showTab(PrintData& w, int tab) { w.SSActiveTabs1->setCurrentIndex(tab); }
+
+    static std::string today() {
+        return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    }
+
+    RecordingPrinter printer;
+};
+
+TEST_F(PrintDataTest, OpensFromMenuAndToolWithEveryCaption) {
+    startWithDefaults();
+    withPrintData([&](PrintData& w) {
+        EXPECT_EQ(w.windowTitle(), " DAD-370 Data Printing");
+        ASSERT_EQ(w.SSActiveTabs1->count(), 3);
+        EXPECT_EQ(w.SSActiveTabs1->tabText(0), " Pages 1-8 ");
+        EXPECT_EQ(w.SSActiveTabs1->tabText(1), " Event Macros ");
+        EXPECT_EQ(w.SSActiveTabs1->tabText(2), " User Macros ");
+        const QStringList buttons = {"Print Pages 1 && 2", "Print Page 3",       "Print Page 4",
+                                     "Print Page 5",       "Print Pages 6 && 7", "Print Page 8",
+                                     "Print Pages...",     "Print Pages..."};
+        const QStringList labels = {
+            "Zone Channels (1 - 8)",         "Control Codes and Numbers, Unlock Codes",
+            "Long and Short Timer Settings", "Courtesy Tones, CW Identification",
+            "Voice Identification Messages", "Scheduler Settings"};
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(control<QPushButton>(w, "cmdPage", i).text(), buttons[i]);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(control<QLabel>(w, "Label1", i).text(), labels[i]);
+        EXPECT_EQ(control<QGroupBox>(w, "frmSel").title(), "Print Event Macros");
+        EXPECT_EQ(control<QGroupBox>(w, "SSFrame5").title(), "Print User Macros");
+        EXPECT_EQ(control<QCheckBox>(w, "chkESel", 0).text(), "1 - 2");
+        EXPECT_EQ(control<QCheckBox>(w, "chkESel", 24).text(), "49 - 50");
+        EXPECT_EQ(control<QCheckBox>(w, "chkUSel", 19).text(), "39 - 40");
+        EXPECT_EQ(control<QPushButton>(w, "cmdEvtAll").text(), "ALL");
+        EXPECT_EQ(control<QPushButton>(w, "cmdUserClear").text(), "CLEAR");
+        EXPECT_EQ(control<QPushButton>(w, "cmdFont").text(), "Select Print Font");
+        EXPECT_EQ(control<QLabel>(w, "lblFontName").text(), "Arial");
+        EXPECT_EQ(control<QLabel>(w, "lblFontSize").text(), "10");
+        EXPECT_EQ(control<QLabel>(w, "Label2").text(), "All print jobs sent to Default Printer");
+        EXPECT_EQ(w.lblRequest->text(), "Print Request Dispatched");
+        EXPECT_TRUE(w.lblRequest->isHidden());
+        EXPECT_FALSE(w.Timer1.enabled());
+        for (int tab = 0; tab < 3; ++tab) {
+            w.SSActiveTabs1->setCurrentIndex(tab);
+            screenshot(w, QString("PrintData-tab%1").arg(tab + 1));
+        }
+        click(w, "cmdOK");
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_TRUE(fromTool("ID_Print", [](QDialog& d) { EXPECT_TRUE(d.isVisible()); }));
+    EXPECT_EQ(ui.modalShown, (std::vector<std::string>{"report::PrintData", "report::PrintData"}));
+}
+
+TEST_F(PrintDataTest, OkOnlyHidesSoTheBoxesKeepTheirState) {
+    startWithDefaults();
+    withPrintData([&](PrintData& w) {
+        showTab(w, 1);
+        click(w, "chkESel", 3);
+        showTab(w, 2);
+        click(w, "chkUSel", 7);
+        click(w, "cmdOK");
+    });
+    EXPECT_TRUE(ctx->forms.isLoaded<PrintData>());
+    withPrintData([&](PrintData& w) {
+        EXPECT_TRUE(w.chkESel[3]->isChecked());
+        EXPECT_TRUE(w.chkUSel[7]->isChecked());
+        EXPECT_FALSE(w.chkESel[2]->isChecked());
+    });
+}
+
+TEST_F(PrintDataTest, AllAndClearLeaveTheOtherTabAlone) {
+    startWithDefaults();
+    withPrintData([&](PrintData& w) {
+        showTab(w, 2);
+        click(w, "chkUSel", 5);
+        showTab(w, 1);
+        click(w, "cmdEvtAll");
+        for (QCheckBox* box : w.chkESel)
+            EXPECT_TRUE(box->isChecked());
+        click(w, "cmdEvtClear");
+        for (QCheckBox* box : w.chkESel)
+            EXPECT_FALSE(box->isChecked());
+        for (int i = 0; i < report::kUserPairs; ++i)
+            EXPECT_EQ(w.chkUSel[i]->isChecked(), i == 5) << i;
+        showTab(w, 2);
+        click(w, "cmdUserAll");
+        for (QCheckBox* box : w.chkUSel)
+            EXPECT_TRUE(box->isChecked());
+        click(w, "cmdUserClear");
+        for (QCheckBox* box : w.chkUSel)
+            EXPECT_FALSE(box->isChecked());
+    });
+}
+
+TEST_F(PrintDataTest, PagesOneAndTwoAreTwoJobsAndTheMarkerHidesThreeSecondsLater) {
+    startWithDefaults();
+    main().SetCurrentPath("/home/op/site.370");
+    withPrintData([&](PrintData& w) {
+        click(w, "cmdPage", 0);
+        EXPECT_FALSE(w.lblRequest->isHidden());
+        screenshot(w, "PrintData-dispatched");
+        pacer.advance(PrintData::kRequestShownMs - 1);
+        EXPECT_FALSE(w.lblRequest->isHidden());
+        pacer.advance(1);
+        EXPECT_TRUE(w.lblRequest->isHidden());
+        EXPECT_FALSE(w.Timer1.enabled());
+    });
+    ASSERT_EQ(printer.jobs.size(), 2u);
+    for (std::size_t job = 0; job < 2; ++job) {
+        const std::string page = pageText(job);
+        EXPECT_EQ(page.substr(0, page.find("\n\n\n\n")),
+                  "\n\n        File: /home/op/site.370\n        Print Date: " + today());
+    }
+    EXPECT_NE(pageText(0).find("Zone 1"), std::string::npos);
+    EXPECT_NE(pageText(1).find("Zone 8"), std::string::npos);
+    EXPECT_TRUE(ui.boxes.empty()) << "a job that went through shows nothing";
+}
+
+TEST_F(PrintDataTest, EachPageButtonPrintsItsJobs) {
+    struct Case {
+        int index;
+        std::vector<const char*> headings;  // the first heading of each job
+    };
+    const Case cases[] = {
+        {0, {"Zone 1", "Zone 5"}},
+        {1, {"Control Codes and Numbers"}},
+        {2, {"Long Timers (60 - 1799 Seconds)"}},
+        {3, {"Courtesy Tones"}},
+        {4,
+         {"Voice Identification Messages (Page 1 of 2)",
+          "Voice Identification Messages (Page 2 of 2)"}},
+        {5, {"Scheduler Settings"}},
+    };
+    startWithDefaults();
+    withPrintData([&](PrintData& w) {
+        for (const Case& c : cases) {
+            printer.jobs.clear();
+            click(w, "cmdPage", c.index);
+            ASSERT_EQ(printer.jobs.size(), c.headings.size()) << c.index;
+            for (std::size_t job = 0; job < c.headings.size(); ++job)
+                EXPECT_NE(pageText(job).find(std::string("*       ") + c.headings[job]),
+                          std::string::npos)
+                    << c.index;
+        }
+    });
+}
+
+TEST_F(PrintDataTest, MacroTabsPrintOneJobPerTickedPairAndNothingWithoutOne) {
+    startWithDefaults();
+    withPrintData([&](PrintData& w) {
+        showTab(w, 2);
+        click(w, "cmdPage", 7);
+        EXPECT_TRUE(printer.jobs.empty());
+        EXPECT_TRUE(w.lblRequest->isHidden());
+        EXPECT_FALSE(w.Timer1.enabled());
+
+        showTab(w, 1);
+        click(w, "chkESel", 0);
+        click(w, "chkESel", 24);
+        click(w, "cmdPage", 6);
+        ASSERT_EQ(printer.jobs.size(), 2u);
+        EXPECT_FALSE(w.lblRequest->isHidden());
+        EXPECT_NE(pageText(0).find("Event Macro 1         PORT #1 COR/CTCSS ACTIVE"),
+                  std::string::npos);
+        EXPECT_NE(pageText(1).find("Event Macro 50        POWER UP"), std::string::npos);
+
+        showTab(w, 2);
+        click(w, "chkUSel", 19);
+        click(w, "cmdPage", 7);
+        ASSERT_EQ(printer.jobs.size(), 3u);
+        EXPECT_NE(pageText(2).find("User Macro 40         User Macro #40 Identification Message"),
+                  std::string::npos);
+    });
+}
+
+TEST_F(PrintDataTest, FontButtonStoresTheChosenFontAndThePagesPrintInIt) {
+    startWithDefaults();
+    QFont chosen("DejaVu Serif");
+    chosen.setPointSizeF(11.5);
+    ui.fonts.push_back(chosen);
+    ui.fonts.push_back(std::nullopt);  // then Cancel
+    withPrintData([&](PrintData& w) {
+        click(w, "cmdFont");
+        EXPECT_EQ(ctx->settings.PrinterFont, "DejaVu Serif");
+        EXPECT_EQ(ctx->settings.PrinterFontSize, "11.5");
+        EXPECT_EQ(w.lblFontName->text(), "DejaVu Serif");
+        EXPECT_EQ(w.lblFontSize->text(), "11.5");
+        click(w, "cmdFont");
+        EXPECT_EQ(ctx->settings.PrinterFontSize, "11.5");
+        EXPECT_EQ(w.lblFontSize->text(), "11.5");
+        click(w, "cmdPage", 2);
+    });
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    for (const auto& span : printer.jobs[0].pages[0].Spans()) {
+        EXPECT_EQ(span.font, "DejaVu Serif");
+        EXPECT_EQ(span.points, 12);
+    }
+}
+
+TEST_F(PrintDataTest, AStoredSizeThatIsNoNumberCanStillBeReplaced) {
+    startWithDefaults();
+    ctx->settings.PrinterFontSize = "big";
+    QFont chosen("DejaVu Sans");
+    chosen.setPointSize(9);
+    ui.fonts.push_back(chosen);
+    withPrintData([&](PrintData& w) {
+        EXPECT_EQ(w.lblFontSize->text(), "big");
+        click(w, "cmdFont");
+        EXPECT_EQ(w.lblFontSize->text(), "9");
+    });
+    EXPECT_EQ(ctx->settings.PrinterFontSize, "9");
+}
+
+TEST_F(PrintDataTest, APrintThatFailsSaysWhyInOneBoxAndIsNotLeftAsDispatched) {
+    startWithDefaults();
+    printer.failWith = "The printer office did not take the print job.";
+    withPrintData([&](PrintData& w) {
+        click(w, "cmdPage", 0);
+        EXPECT_TRUE(w.lblRequest->isHidden());
+        EXPECT_FALSE(w.Timer1.enabled());
+    });
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text,
+              "The report could not be printed.\nThe printer office did not take the print job.");
+    EXPECT_EQ(ui.boxes[0].title, " DAD-370 Data Printing");
+    EXPECT_EQ(ui.boxes[0].icon, platform::MsgIcon::Critical);
+}
+
+TEST_F(PrintDataTest, APdfFileThatCannotBeWrittenIsNamedInTheBox) {
+    QFile blocker(QString::fromStdString(scratch("not-a-folder")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    report::QtReportPrinter pdf(blocker.fileName() + "/report", "page");
+    printOn(pdf);
+    startWithDefaults();
+    withPrintData([&](PrintData& w) { click(w, "cmdPage", 1); });
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].text.find("not-a-folder/report/page 1.pdf could not be written"),
+              std::string::npos)
+        << ui.boxes[0].text;
+    EXPECT_TRUE(pdf.PdfFiles().isEmpty());
+}
+
+// Whether the first page of a PDF file lies on its long side.
+bool Landscape(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QRegularExpression box(R"(/MediaBox \[\s*0 0 ([\d.]+) ([\d.]+)\s*\])");
+    const auto match = box.match(QString::fromLatin1(file.readAll()));
+    return match.hasMatch() && match.captured(1).toDouble() > match.captured(2).toDouble();
+}
+
+// Every page of the factory configuration and one pair of each macro kind, as
+// PDF files in the build folder (pdf/), to be looked at.
+TEST_F(PrintDataTest, WritesEveryPageOfTheDefaultsAsPdf) {
+    QDir folder("pdf");
+    folder.removeRecursively();
+    report::QtReportPrinter pdf(folder.absolutePath(), "job");
+    printOn(pdf);
+    startWithDefaults();
+    main().SetCurrentPath("/home/op/Default.370");
+    model::EventMacro& event = ctx->config.EventMacros[2];
+    event.Enabled = true;
+    event.Steps = {"6141", "9746", "2000", "0000", "7777", "4105", "8310", "0000",
+                   "0000", "0000", "0000", "0000", "0000", "0000", "0000", "6030"};
+    ctx->config.UserMacros[39].Enabled = true;
+    ctx->config.UserMacros[39].Code = "*12A#";
+    ctx->config.UserMacros[39].Steps[0] = "3300";
+    withPrintData([&](PrintData& w) {
+        for (int index = 0; index < 6; ++index)
+            click(w, "cmdPage", index);
+        showTab(w, 1);
+        click(w, "chkESel", 1);
+        click(w, "cmdPage", 6);
+        screenshot(w, "PrintData-event-pair-ticked");
+        showTab(w, 2);
+        click(w, "chkUSel", 19);
+        click(w, "cmdPage", 7);
+    });
+    EXPECT_TRUE(ui.boxes.empty());
+    const QStringList names = {"page 1",           "page 2",           "page 3", "page 4",
+                               "page 5",           "page 6",           "page 7", "page 8",
+                               "event macros 3-4", "user macros 39-40"};
+    ASSERT_EQ(pdf.PdfFiles().size(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        const QString name = folder.filePath(names[i] + ".pdf");
+        ASSERT_TRUE(QFile::rename(pdf.PdfFiles()[i], name)) << name.toStdString();
+        EXPECT_GT(QFileInfo(name).size(), 1000) << name.toStdString();
+        const bool voicePage = i == 5 || i == 6;
+        EXPECT_EQ(Landscape(name), voicePage) << name.toStdString();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+int PdfPages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return static_cast<int>(
+        QString::fromLatin1(file.readAll()).count(QRegularExpression(R"(/Type\s*/Page\b(?!s))")));
+}
+
+TEST(QtReportPrinterTest, AJobLongerThanAPageGoesOnOnANewPage) {
+    QTemporaryDir dir;
+    report::QtReportPrinter pdf(dir.path(), "long");
+    pdf.FontName("DejaVu Sans");
+    pdf.FontSize(10);
+    for (int line = 1; line <= 80; ++line)
+        pdf.Print({report::T(8), "line", report::N(line)}, report::LineEnd::Yes);
+    pdf.EndDoc();
+    pdf.Print({"short"}, report::LineEnd::Yes);
+    pdf.EndDoc();
+    ASSERT_EQ(pdf.PdfFiles().size(), 2);
+    EXPECT_EQ(PdfPages(pdf.PdfFiles()[0]), 2);
+    EXPECT_EQ(PdfPages(pdf.PdfFiles()[1]), 1);
+    EXPECT_TRUE(pdf.PdfFiles()[1].endsWith("/long 2.pdf"));
+}
+
+}  // namespace
