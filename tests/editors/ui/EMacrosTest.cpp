@@ -26,6 +26,7 @@ using platform::MsgIcon;
 using EMacrosTest = editors_tests::MacroEditorTest;
 
 TEST_F(EMacrosTest, OpensOnPageOneFromTheModel) {
+    ctx->config.EventMacros[0].Steps[1] = "12345";  // from a file written elsewhere
     ASSERT_TRUE(fromTool("ID_EMacros", [&](QDialog& d) {
         auto& w = dynamic_cast<EMacros&>(d);
         EXPECT_EQ(w.windowTitle(), " DAD-370 Event  Macros");
@@ -39,6 +40,8 @@ TEST_F(EMacrosTest, OpensOnPageOneFromTheModel) {
         EXPECT_FALSE(w.chkEn[0]->isChecked());
         EXPECT_EQ(cell(w, 4, 0), "1511");
         EXPECT_EQ(cell(w, 4, 1), "0000");
+        EXPECT_EQ(cell(w, 0, 1), "0000") << "page 1 is stored and shown again at load";
+        EXPECT_EQ(ctx->copies.EventMacroStepsEdit[0][1], "0000");
         screenshot(w, "EMacros-page1");
     }));
     EXPECT_EQ(ui.modalShown, std::vector<std::string>{"editors::EMacros"});

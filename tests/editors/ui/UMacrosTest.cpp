@@ -91,7 +91,10 @@ TEST_F(UMacrosTest, AnAccessCodeEditCommitsEveryPendingPage) {
         auto& w = dynamic_cast<UMacros&>(d);
         typeCell(w, 2, 0, "1111");
         click(w, "optSelect", 1);  // page 1 goes into the working copy
-        answerNextModal(keyPadAnswer("1A#"));
+        answerNextModal([&](QDialog& pad) {
+            screenshot(pad, "UMacros-keypad");
+            onKeyPad(pad, "wait 1A# OK");
+        });
         click(w, "lblCode", 3);
         EXPECT_EQ(w.lblCode[3]->text(), "1A#");
         EXPECT_EQ(ctx->config.UserMacros[8].Code, "1A#");
