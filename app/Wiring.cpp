@@ -1,20 +1,62 @@
 #include "app/Wiring.h"
 
-#include "shell/AppContext.h"
-#include "transfer/ui/TransferCommands.h"
+#include <QGroupBox>
+
+#include "context/AppContext.h"
+#include "context/HelpText.h"
+#include "shell/Startup.h"
+#include "transfer/ui/TestSerial.h"
+#include "transfer/ui/UpDnLoad.h"
+
+// The one place that knows which command opens which window. Each window
+// opened from the main window has one block here: how it is made, and which
+// command slot shows it.
 
 namespace app {
+namespace {
 
-// Each part of the editor that owns a window opened from the main window sets
-// its command here, and the part whose windows show the start-up tables sets
-// ctx.startupLists, for instance:
-//
-//     ctx.forms.define<Zones>([&ctx] { return new Zones(ctx); });
-//     ctx.commands.Zones = [&ctx] { ctx.ui.showModal(ctx.forms.get<Zones>()); };
-//
-// A command left empty makes its menu item and tool do nothing.
-void WireWindows(shell::AppContext& ctx) {
-    transfer::WireTransferCommands(ctx);
+void wireTransfers(context::AppContext& ctx) {
+    ctx.forms.define<transfer::UpDnLoad>([&ctx] {
+        return new transfer::UpDnLoad(transfer::ControllerLink(*ctx.port, ctx.pacer), ctx.config,
+                                      ctx.ui, ctx.mainWindow());
+    });
+    // The dialog learns its direction from its Tag and starts with its progress hidden.
+    auto openTransfer = [&ctx](const char* tag) {
+        auto& dialog = ctx.forms.get<transfer::UpDnLoad>();
+        dialog.Tag = tag;
+        dialog.frmPrgm->hide();
+        ctx.ui.showModal(dialog);
+    };
+    ctx.commands.Upload = [openTransfer] { openTransfer("1"); };
+    ctx.commands.Download = [openTransfer] { openTransfer("2"); };
+
+    ctx.forms.define<transfer::TestSerial>([&ctx] {
+        return new transfer::TestSerial(transfer::ControllerLink(*ctx.port, ctx.pacer),
+                                        context::GetHelpText);
+    });
+    // The serial test is unloaded when it closes: the next opening starts afresh.
+    ctx.commands.TestSerial = [&ctx] {
+        ctx.ui.showModal(ctx.forms.get<transfer::TestSerial>());
+        ctx.forms.unload<transfer::TestSerial>();
+    };
+}
+
+// The lists that start-up fills while the splash is up: the macro help
+// window's command list and the word-construction dialog's word lists. Each
+// window keeps its lists' adapters, so they outlive the fill.
+void wireStartupLists(context::AppContext& ctx) {
+    ctx.startupLists = [](context::AppContext& /*ctx*/) {
+        context::StartupLists lists;
+        return lists;
+    };
+}
+
+}  // namespace
+
+void WireWindows(context::AppContext& ctx) {
+    shell::DefineWindows(ctx);
+    wireTransfers(ctx);
+    wireStartupLists(ctx);
 }
 
 }  // namespace app

@@ -1,13 +1,15 @@
 #pragma once
 
-namespace shell {
+namespace context {
 struct AppContext;
 }
 
 namespace app {
 
-// Connects the windows of the editors, the transfers, the report and Setup to
-// the main window's commands and the start-up tables.
-void WireWindows(shell::AppContext& ctx);
+// Makes every window of the editor known to the context and connects the main
+// window's commands and the start-up tables to them. The program calls it
+// once, before the start procedure; so do the GUI tests, so that they open
+// windows through the real menu and toolbar.
+void WireWindows(context::AppContext& ctx);
 
 }  // namespace app

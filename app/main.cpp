@@ -3,13 +3,13 @@
 #include <cstdlib>
 
 #include "app/Wiring.h"
+#include "context/AppContext.h"
 #include "platform/core/SerialPort.h"
 #include "platform/qt/ProgramFolder.h"
 #include "platform/qt/QtPacer.h"
 #include "platform/qt/SettingsFile.h"
 #include "platform/qt/SingleInstance.h"
 #include "platform/qt/Ui.h"
-#include "shell/AppContext.h"
 #include "shell/Startup.h"
 
 namespace {
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     platform::SingleInstanceLock instance("VOR370E.lock");
     platform::SerialPort port(platform::loadPortPaths());
 
-    shell::AppContext ctx(ui, pacer);
+    context::AppContext ctx(ui, pacer);
     ctx.port = &port;
     ctx.programFolder = platform::programFolder();
     ctx.claimSingleInstance = [&instance] { return instance.acquire(); };

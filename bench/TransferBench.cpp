@@ -36,6 +36,8 @@ public:
     void pump() override { real_.pump(); }
     bool waitReadable(int handle, int maxMs) override { return real_.waitReadable(handle, maxMs); }
     long long nowMs() const override { return real_.nowMs(); }
+    int after(int ms, std::function<void()> fn) override { return real_.after(ms, std::move(fn)); }
+    void cancel(int id) override { real_.cancel(id); }
 
     long long floorMs = 0;
 
@@ -43,7 +45,7 @@ private:
     platform::QtPacer real_;
 };
 
-struct QuietView : transfer::TransferView {
+struct QuietView : transfer::TransferView, transfer::TransferHost {
     void setStatus(const std::string&) override {}
     void setAckText(const std::string&) override {}
     void setNakText(const std::string&) override {}
@@ -51,8 +53,8 @@ struct QuietView : transfer::TransferView {
     void setProgress(int) override {}
     void setProgressFrameVisible(bool) override {}
     void setPortStatus(const std::string&) override {}
-    void enableFileCommands(bool) override {}
-    void saveAFile() override {}
+    void EnableFileCommands(bool) override {}
+    void SaveAFile() override {}
 };
 
 struct Boxes : platform::MessageBoxes {
@@ -198,7 +200,7 @@ int main(int argc, char** argv) {
     QuietView view;
     Boxes boxes;
     transfer::ControllerLink link(port, pacer);
-    transfer::Transfer transfer(link, config, view, boxes);
+    transfer::Transfer transfer(link, config, view, view, boxes);
     StallMeter meter;
     const bench::Baseline machine = measureBaseline(meter);
     const std::string done = "Completed with no errors";

@@ -25,11 +25,6 @@ namespace {
 
 struct NullDisplay : loader::LinkDisplay {
     void setResults(const std::string&) override {}
-    void setPrgmCaption(const std::string&) override {}
-    void showPrgmCaption() override {}
-    void setBarRange(int, int) override {}
-    void setBarValue(int) override {}
-    void showBar() override {}
 };
 
 // The real pacer, with the time spent in its fixed pauses and in its waits for
@@ -55,6 +50,8 @@ struct TimingPacer : platform::Pacer {
         return readable;
     }
     long long nowMs() const override { return real.nowMs(); }
+    int after(int ms, std::function<void()> fn) override { return real.after(ms, std::move(fn)); }
+    void cancel(int id) override { real.cancel(id); }
 };
 
 // A data record of 16 bytes at the given address, with its checksum.

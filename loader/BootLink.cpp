@@ -120,38 +120,4 @@ bool BootLink::SendHexLine(const std::string& line) {
     return exchange(line);
 }
 
-bool BootLink::EraseBlocks() {
-    if (!PingDevice())
-        return false;
-    display_.setBarRange(0, 100);
-    display_.showPrgmCaption();
-    display_.setBarValue(0);
-    if (!SendCalibrate())
-        return false;
-    display_.setPrgmCaption("Device calibrating for programming");
-    pacer_.pump();
-    pacer_.sleep(2000);
-    display_.showBar();
-
-    // Each block has its own pauses around its record.
-    struct Block {
-        int pauseBefore, barValue, pauseAfter;
-    };
-    static constexpr std::array<Block, 3> kBlocks = {{{0, 33, 800}, {800, 66, 0}, {800, 100, 800}}};
-    for (int n = 1; n <= static_cast<int>(kBlocks.size()); ++n) {
-        const Block& block = kBlocks[n - 1];
-        display_.setPrgmCaption("Block #" + std::to_string(n) + " Erase in Process");
-        pacer_.pump();
-        if (block.pauseBefore > 0)
-            pacer_.sleep(block.pauseBefore);
-        if (!SendEraseCommand(n))
-            return false;
-        display_.setBarValue(block.barValue);
-        pacer_.pump();
-        if (block.pauseAfter > 0)
-            pacer_.sleep(block.pauseAfter);
-    }
-    return true;
-}
-
 }  // namespace loader

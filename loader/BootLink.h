@@ -21,17 +21,11 @@ inline constexpr int kExchangePauseMs = 50;
 // has not ended within this time counts as not accepted.
 inline constexpr int kReplyTimeoutMs = 5000;
 
-// Where the link shows its progress: the scan caption, the erase-phase caption
-// and the progress bar of the loader window.
+// Where the port search shows its progress: the scan caption of the loader window.
 class LinkDisplay {
 public:
     virtual ~LinkDisplay() = default;
     virtual void setResults(const std::string& text) = 0;
-    virtual void setPrgmCaption(const std::string& text) = 0;
-    virtual void showPrgmCaption() = 0;
-    virtual void setBarRange(int minimum, int maximum) = 0;
-    virtual void setBarValue(int value) = 0;
-    virtual void showBar() = 0;
 };
 
 // True when the reply is the exact echo of the record followed by a ".": the
@@ -51,7 +45,6 @@ public:
     bool SendEraseCommand(int record);
     bool SendCalibrate();
     bool SendHexLine(const std::string& line);
-    bool EraseBlocks();
 
     std::int16_t PortHandle() const { return portHandle_; }
     int replyTimeoutMs = kReplyTimeoutMs;

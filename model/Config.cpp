@@ -57,4 +57,11 @@ std::string FixStepCode(const std::string& stepCode) {
     return Utf8Length(stepCode) == 4 ? stepCode : std::string("0000");
 }
 
+std::string TrimBlanks(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace model

@@ -93,6 +93,9 @@ std::string FixStepCode(const std::string& stepCode);
 // The factory configuration (blanks first, so the working copies end up empty).
 void LoadDefaults(Config& config, EditorCopies& copies);
 
+// The text without the blanks at its two ends (a path as a panel shows it).
+std::string TrimBlanks(const std::string& text);
+
 // Called after a file was opened or saved; keeps nothing that anything reads.
 inline void CopyFileLines() {}
 

@@ -76,13 +76,6 @@ std::string DataFileBytes(const Config& c) {
     return bytes;
 }
 
-std::string TrimBlanks(const std::string& path) {
-    const auto first = path.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return path.substr(first, path.find_last_not_of(' ') - first + 1);
-}
-
 bool WriteAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {

@@ -4,12 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "shell/AppContext.h"
+#include "context/AppContext.h"
 #include "shell/ToolPictures.h"
 
 namespace shell {
 
-About::About(AppContext& ctx) : Timer1(ctx.pacer, 2000, [this] { Timer1_Timer(); }), ctx_(ctx) {
+About::About(context::AppContext& ctx)
+    : Timer1(ctx.pacer, 2000, [this] { Timer1_Timer(); }), ctx_(ctx) {
     setObjectName("About");
     setWindowTitle(QString());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

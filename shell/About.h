@@ -1,15 +1,17 @@
 #pragma once
 #include <QDialog>
 
+#include "platform/core/PacedTimer.h"
 #include "platform/qt/Ui.h"
-#include "shell/PacedTimer.h"
 
 class QLabel;
 class QPushButton;
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+
+namespace shell {
 
 // The editor's version: shown in the About box and stored with the settings.
 inline constexpr const char* kEditorVersion = "1.07.06";
@@ -19,7 +21,7 @@ inline constexpr const char* kEditorVersion = "1.07.06";
 class About : public QDialog, public platform::Activatable {
     Q_OBJECT
 public:
-    explicit About(AppContext& ctx);
+    explicit About(context::AppContext& ctx);
 
     void Form_Activate() override;
     void cmdOK_Click();
@@ -28,10 +30,10 @@ public:
     QLabel* lblTitle;
     QLabel* lblVersion;
     QPushButton* cmdOK;
-    PacedTimer Timer1;
+    platform::PacedTimer Timer1;
 
 private:
-    AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 }  // namespace shell

@@ -7,9 +7,10 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "context/AppContext.h"
+#include "platform/qt/StatusBar.h"
 #include "shell/About.h"
-#include "shell/AppContext.h"
-#include "shell/StatusBar.h"
+#include "shell/Settings.h"
 #include "shell/VOR370E.h"
 #include "shell/frmTip.h"
 #include "vocabulary/CommandHelp.h"
@@ -33,20 +34,16 @@ private:
 
 }  // namespace
 
-void LoadSettings(AppContext& ctx) {
-    ctx.settings = platform::readEditorSettings();
-    ctx.settings.EditorVersion = kEditorVersion;
-    ctx.forms.get<About>().lblVersion->setText(kEditorVersion);
-    ctx.pacer.pump();
+void DefineWindows(context::AppContext& ctx) {
+    ctx.forms.define<VOR370E>([&ctx] { return new VOR370E(ctx); });
+    ctx.forms.define<About>([&ctx] { return new About(ctx); });
+    ctx.forms.define<frmTip>([&ctx] { return new frmTip(ctx); });
+    ctx.mainWindowLink = [&ctx]() -> context::MainWindowLink& { return MainWindow(ctx); };
 }
 
-void SaveSettings(AppContext& ctx) {
-    platform::writeEditorSettings(ctx.settings);
-    ctx.pacer.pump();
-}
-
-void LoadStartupTables(AppContext& ctx) {
-    const StartupLists lists = ctx.startupLists ? ctx.startupLists(ctx) : StartupLists{};
+void LoadStartupTables(context::AppContext& ctx) {
+    const context::StartupLists lists =
+        ctx.startupLists ? ctx.startupLists(ctx) : context::StartupLists{};
     DiscardList none;
     vocabulary::FillCommandHelpList(lists.Combo1 ? *lists.Combo1 : none);
     vocabulary::LoadVoiceWords(ctx.voiceWords, lists.cboVoice ? *lists.cboVoice : none,
@@ -54,7 +51,7 @@ void LoadStartupTables(AppContext& ctx) {
                                lists.cboSpecial ? *lists.cboSpecial : none);
 }
 
-bool Main(AppContext& ctx) {
+bool Main(context::AppContext& ctx) {
     if (!ctx.claimSingleInstance())
         return false;
 
@@ -66,7 +63,7 @@ bool Main(AppContext& ctx) {
     splash.show();
 
     LoadSettings(ctx);
-    VOR370E& main = ctx.mainWindow();
+    VOR370E& main = MainWindow(ctx);
     main.EnableFileCommands(false);
     LoadStartupTables(ctx);
     main.DisplayFileList();

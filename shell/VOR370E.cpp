@@ -9,15 +9,17 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
+#include <string_view>
 #include <utility>
 
+#include "context/AppContext.h"
+#include "context/HelpText.h"
 #include "model/DataFile.h"
+#include "platform/qt/StatusBar.h"
 #include "shell/About.h"
-#include "shell/AppContext.h"
-#include "shell/HelpText.h"
-#include "shell/Startup.h"
-#include "shell/StatusBar.h"
+#include "shell/Settings.h"
 #include "shell/ToolPictures.h"
 #include "shell/WebPage.h"
 
@@ -29,68 +31,6 @@ using platform::MsgIcon;
 namespace {
 
 constexpr const char* kFileFilter = "DAD-370 File(s) *.370)|*.370";
-
-struct ToolDesign {
-    const char* key;  // nullptr: a separator
-    const char* caption;
-    const char* tooltip;
-};
-
-constexpr ToolDesign kTools[] = {
-    {"ID_SetUp", "SetUp", "Setup Program and Serial Port"},
-    {nullptr, nullptr, nullptr},
-    {"ID_Open", "Open", "Open Existing DAD-370 File"},
-    {"ID_Save", "Save", "Save To File"},
-    {nullptr, nullptr, nullptr},
-    {"ID_Zones", "Zones", "Configure Zone Channels"},
-    {"ID_Codes", "Codes", "Setup Control Codes"},
-    {"ID_Timers", "Timers", "Setup DAD-370 Timer Values"},
-    {nullptr, nullptr, nullptr},
-    {"ID_CW", "CW", "Enter CW Call Letters"},
-    {"ID_Tones", "Tones", "Setup Courtesy Tones"},
-    {"ID_Messages", "Messages", "Program Voice Messages"},
-    {"ID_EMacros", "EMacros", "Program Event Macros"},
-    {"ID_UMacros", "UMacros", "Program User Macros"},
-    {"ID_Scheduler", "Scheduler", "Program Scheduled Events"},
-    {"ID_Print", "Print", "Send Data To A Printer"},
-    {nullptr, nullptr, nullptr},
-    {"ID_UpLoad", "UpLoad", "Upload Data To DAD-370"},
-    {"ID_DnLoad", "DnLoad", "Download Data From DAD-370"},
-    {nullptr, nullptr, nullptr},
-    {"ID_Exit", "Exit", "Exit DAD-370 Editor Program"},
-};
-
-// The rows of the button-help panel, top to bottom.
-constexpr std::pair<const char*, const char*> kButtonHelp[16] = {
-    {"ID_SetUp", "Setup DAD-370 Editor"},
-    {"ID_Open", "File Open"},
-    {"ID_Save", "Save Data To Hard Drive"},
-    {"ID_Zones", "Edit  Zone Channels"},
-    {"ID_Codes", "Edit Control Codes"},
-    {"ID_Timers", "Edit System Timers"},
-    {"ID_CW", "Program CW Identification"},
-    {"ID_Messages", "Program Voice Identification"},
-    {"ID_Tones", "Program Courtesy Beeps"},
-    {"ID_EMacros", "Program Event Macros"},
-    {"ID_UMacros", "Program User Macros"},
-    {"ID_Scheduler", "Program Scheduler"},
-    {"ID_Print", "Send Editor Data to a Printer"},
-    {"ID_UpLoad", "Upload DAD-370 Data"},
-    {"ID_DnLoad", "Download DAD-370 Data"},
-    {"ID_Exit", "Exit DAD-370 Editor"},
-};
-
-// The tools that need a loaded configuration, in the order they are switched.
-constexpr const char* kFileTools[] = {"ID_Save",    "ID_Zones",    "ID_Codes", "ID_Timers",
-                                      "ID_CW",      "ID_Messages", "ID_Tones", "ID_EMacros",
-                                      "ID_UMacros", "ID_UpLoad",   "ID_Print", "ID_Scheduler"};
-
-std::string trimBlanks(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 bool endsWith370(const std::string& path) {
     return path.size() >= 4 && path.compare(path.size() - 4, 4, ".370") == 0;
@@ -108,16 +48,104 @@ private:
     QWidget& w_;
 };
 
-// A command of another part of the editor; it does nothing until that part
-// has wired it (see WindowCommands).
-void run(const std::function<void()>& command) {
-    if (command)
-        command();
-}
+enum Bar { File, Edit, Transfer, Help, ToolOnly };
 
 }  // namespace
 
-VOR370E::VOR370E(AppContext& ctx) : ctx_(ctx) {
+// One row per menu item, separator and tool. A command either runs a handler of
+// the main window or opens a window of another part of the editor through its
+// slot in the context's commands, which does nothing until the wiring fills it.
+struct VOR370E::Command {
+    Bar bar;
+    const char* menuName;  // nullptr: a tool only
+    const char* menuCaption;
+    const char* toolKey;  // nullptr: a menu item only
+    const char* toolCaption;
+    const char* toolTip;
+    const char* helpRow;  // the row of the button-help panel
+    bool needsFile;       // switched by EnableFileCommands
+    void (VOR370E::*own)();
+    std::function<void()> context::WindowCommands::*slot;
+};
+
+using WC = context::WindowCommands;
+
+const VOR370E::Command VOR370E::kCommands[] = {
+    {File, "mnuOpen", "&Open DAD-370 File...", "ID_Open", "Open", "Open Existing DAD-370 File",
+     "File Open", false, &VOR370E::Open, nullptr},
+    {File, "mnuSep0", nullptr, nullptr, nullptr, nullptr, nullptr, false, nullptr, nullptr},
+    {File, "mnuSave", "Sa&ve DAD-370 File", "ID_Save", "Save", "Save To File",
+     "Save Data To Hard Drive", true, &VOR370E::Save, nullptr},
+    {File, "mnuSaveAs", "Sav&e DAD-370 File As...", nullptr, nullptr, nullptr, nullptr, true,
+     &VOR370E::SaveAs, nullptr},
+    {File, "mnuSep1", nullptr, nullptr, nullptr, nullptr, nullptr, false, nullptr, nullptr},
+    {File, "mnuPrint", "&Print...", "ID_Print", "Print", "Send Data To A Printer",
+     "Send Editor Data to a Printer", true, nullptr, &WC::PrintData},
+    {File, "mnuSep3", nullptr, nullptr, nullptr, nullptr, nullptr, false, nullptr, nullptr},
+    // The recent files (mnuFileList) follow here.
+    {File, "mnuSep4", nullptr, nullptr, nullptr, nullptr, nullptr, false, nullptr, nullptr},
+    {File, "mnuExit", "E&xit", "ID_Exit", "Exit", "Exit DAD-370 Editor Program",
+     "Exit DAD-370 Editor", false, &VOR370E::Exit, nullptr},
+
+    {Edit, "mnuZones", "&Zone Channels...", "ID_Zones", "Zones", "Configure Zone Channels",
+     "Edit  Zone Channels", true, nullptr, &WC::Zones},
+    {Edit, "mnuCodes", "&Control Codes...", "ID_Codes", "Codes", "Setup Control Codes",
+     "Edit Control Codes", true, nullptr, &WC::Codes},
+    {Edit, "mnuTimers", "&System Timers...", "ID_Timers", "Timers", "Setup DAD-370 Timer Values",
+     "Edit System Timers", true, nullptr, &WC::Timers},
+    {Edit, "mnuCWID", "CW &Identification...", "ID_CW", "CW", "Enter CW Call Letters",
+     "Program CW Identification", true, nullptr, &WC::CWForm},
+    {Edit, "mnuVocID", "&Voice Messages...", "ID_Messages", "Messages", "Program Voice Messages",
+     "Program Voice Identification", true, nullptr, &WC::Voice},
+    {Edit, "mnuTones", "Courtesy &Tones...", "ID_Tones", "Tones", "Setup Courtesy Tones",
+     "Program Courtesy Beeps", true, nullptr, &WC::Tone},
+    {Edit, "mnuMacrosE", "&Event Macros...", "ID_EMacros", "EMacros", "Program Event Macros",
+     "Program Event Macros", true, nullptr, &WC::EMacros},
+    {Edit, "mnuMacrosU", "&User Macros...", "ID_UMacros", "UMacros", "Program User Macros",
+     "Program User Macros", true, nullptr, &WC::UMacros},
+    {Edit, "mnuScheduler", "&Scheduler...", "ID_Scheduler", "Scheduler", "Program Scheduled Events",
+     "Program Scheduler", true, nullptr, &WC::Scheduler},
+
+    {Transfer, "mnuDownload", "&Download Data From DAD-370...", "ID_DnLoad", "DnLoad",
+     "Download Data From DAD-370", "Download DAD-370 Data", false, nullptr, &WC::Download},
+    {Transfer, "mnuUpload", "&Upload Data To DAD-370...", "ID_UpLoad", "UpLoad",
+     "Upload Data To DAD-370", "Upload DAD-370 Data", true, nullptr, &WC::Upload},
+    {Transfer, "mnuSep", nullptr, nullptr, nullptr, nullptr, nullptr, false, nullptr, nullptr},
+    {Transfer, "mnuTestSerial", "&Test DAD-370 Serial Port Connection...", nullptr, nullptr,
+     nullptr, nullptr, false, nullptr, &WC::TestSerial},
+
+    {Help, "mnuHomePage", "&DAD Home Page on the Web...", nullptr, nullptr, nullptr, nullptr, false,
+     &VOR370E::HomePage, nullptr},
+    {Help, "mnuManuals", "&Manuals on the Web...", nullptr, nullptr, nullptr, nullptr, false,
+     &VOR370E::Manuals, nullptr},
+    {Help, "mnuSep5", nullptr, nullptr, nullptr, nullptr, nullptr, false, nullptr, nullptr},
+    {Help, "mnuAbout", "&About DAD-370 Editor", nullptr, nullptr, nullptr, nullptr, false,
+     &VOR370E::ShowAbout, nullptr},
+
+    // Setup has a tool only.
+    {ToolOnly, nullptr, nullptr, "ID_SetUp", "SetUp", "Setup Program and Serial Port",
+     "Setup DAD-370 Editor", false, nullptr, &WC::Setup},
+};
+
+namespace {
+
+// The toolbar, left to right; nullptr is a separator.
+constexpr const char* kToolbar[] = {
+    "ID_SetUp",     nullptr,    "ID_Open", "ID_Save",   nullptr,       "ID_Zones",   "ID_Codes",
+    "ID_Timers",    nullptr,    "ID_CW",   "ID_Tones",  "ID_Messages", "ID_EMacros", "ID_UMacros",
+    "ID_Scheduler", "ID_Print", nullptr,   "ID_UpLoad", "ID_DnLoad",   nullptr,      "ID_Exit",
+};
+
+// The rows of the button-help panel, top to bottom.
+constexpr const char* kButtonHelp[16] = {
+    "ID_SetUp", "ID_Open",     "ID_Save",   "ID_Zones",   "ID_Codes",   "ID_Timers",
+    "ID_CW",    "ID_Messages", "ID_Tones",  "ID_EMacros", "ID_UMacros", "ID_Scheduler",
+    "ID_Print", "ID_UpLoad",   "ID_DnLoad", "ID_Exit",
+};
+
+}  // namespace
+
+VOR370E::VOR370E(context::AppContext& ctx) : ctx_(ctx) {
     setObjectName("VOR370E");
     setWindowIcon(QIcon(ProgramPicture(64)));
     buildMenus();
@@ -159,71 +187,51 @@ VOR370E::VOR370E(AppContext& ctx) : ctx_(ctx) {
     middle->addWidget(SSFrame1, 1);
     column->addLayout(middle, 1);
 
-    StatusBar1 = new StatusBar({3, 1}, central);
+    StatusBar1 = new platform::StatusBar({3, 1}, central);
     StatusBar1->setObjectName("StatusBar1");
-    StatusBar2 = new StatusBar({1, 1, 1}, central);
+    StatusBar2 = new platform::StatusBar({1, 1, 1}, central);
     StatusBar2->setObjectName("StatusBar2");
     column->addWidget(StatusBar1);
     column->addWidget(StatusBar2);
     setCentralWidget(central);
     resize(1040, 700);
 
-    connectHandlers();
+    connect(ToolBar1, &QToolBar::actionTriggered, this,
+            [this](QAction* tool) { SSActiveToolBars1_ToolClick(tool->data().toString()); });
 }
 
 void VOR370E::buildMenus() {
-    auto item = [](QMenu* menu, const char* name, const char* caption) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        return a;
-    };
-    auto separator = [](QMenu* menu, const char* name) {
-        QAction* a = menu->addSeparator();
-        a->setObjectName(name);
-        return a;
-    };
     mnuFile = menuBar()->addMenu("&File");
     mnuFile->setObjectName("mnuFile");
-    mnuOpen = item(mnuFile, "mnuOpen", "&Open DAD-370 File...");
-    mnuSep0 = separator(mnuFile, "mnuSep0");
-    mnuSave = item(mnuFile, "mnuSave", "Sa&ve DAD-370 File");
-    mnuSaveAs = item(mnuFile, "mnuSaveAs", "Sav&e DAD-370 File As...");
-    mnuSep1 = separator(mnuFile, "mnuSep1");
-    mnuPrint = item(mnuFile, "mnuPrint", "&Print...");
-    mnuSep3 = separator(mnuFile, "mnuSep3");
-    for (int i = 0; i < 4; ++i) {
-        mnuFileList[i] = item(mnuFile, "mnuFileList", "");
-        mnuFileList[i]->setVisible(false);
-    }
-    mnuSep4 = separator(mnuFile, "mnuSep4");
-    mnuSep4->setVisible(false);
-    mnuExit = item(mnuFile, "mnuExit", "E&xit");
-
     mnuEdit = menuBar()->addMenu("&Edit");
     mnuEdit->setObjectName("mnuEdit");
-    mnuZones = item(mnuEdit, "mnuZones", "&Zone Channels...");
-    mnuCodes = item(mnuEdit, "mnuCodes", "&Control Codes...");
-    mnuTimers = item(mnuEdit, "mnuTimers", "&System Timers...");
-    mnuCWID = item(mnuEdit, "mnuCWID", "CW &Identification...");
-    mnuVocID = item(mnuEdit, "mnuVocID", "&Voice Messages...");
-    mnuTones = item(mnuEdit, "mnuTones", "Courtesy &Tones...");
-    mnuMacrosE = item(mnuEdit, "mnuMacrosE", "&Event Macros...");
-    mnuMacrosU = item(mnuEdit, "mnuMacrosU", "&User Macros...");
-    mnuScheduler = item(mnuEdit, "mnuScheduler", "&Scheduler...");
-
     mnuTransfer = menuBar()->addMenu("&Transfer");
     mnuTransfer->setObjectName("mnuTransfer");
-    mnuDownload = item(mnuTransfer, "mnuDownload", "&Download Data From DAD-370...");
-    mnuUpload = item(mnuTransfer, "mnuUpload", "&Upload Data To DAD-370...");
-    mnuSep = separator(mnuTransfer, "mnuSep");
-    mnuTestSerial = item(mnuTransfer, "mnuTestSerial", "&Test DAD-370 Serial Port Connection...");
-
     mnuHelp = menuBar()->addMenu("&Help");
     mnuHelp->setObjectName("mnuHelp");
-    mnuHomePage = item(mnuHelp, "mnuHomePage", "&DAD Home Page on the Web...");
-    mnuManuals = item(mnuHelp, "mnuManuals", "&Manuals on the Web...");
-    mnuSep5 = separator(mnuHelp, "mnuSep5");
-    mnuAbout = item(mnuHelp, "mnuAbout", "&About DAD-370 Editor");
+    QMenu* const menus[] = {mnuFile, mnuEdit, mnuTransfer, mnuHelp};
+
+    for (const Command& c : kCommands) {
+        if (!c.menuName)
+            continue;
+        QMenu* menu = menus[c.bar];
+        const QString name = c.menuName;
+        if (name == "mnuSep4") {
+            for (int i = 0; i < 4; ++i) {
+                mnuFileList[i] = menu->addAction(QString());
+                mnuFileList[i]->setObjectName("mnuFileList");
+                mnuFileList[i]->setVisible(false);
+                connect(mnuFileList[i], &QAction::triggered, this,
+                        [this, i] { mnuFileList_Click(i); });
+            }
+        }
+        QAction* item = c.menuCaption ? menu->addAction(c.menuCaption) : menu->addSeparator();
+        item->setObjectName(name);
+        if (c.menuCaption)
+            connect(item, &QAction::triggered, this, [this, &c] { run(c); });
+    }
+    // Shown once there is a recent file to list above it.
+    Menu("mnuSep4")->setVisible(false);
 
     // File and Transfer open for use once start-up is through.
     mnuFile->menuAction()->setEnabled(false);
@@ -237,16 +245,19 @@ void VOR370E::buildToolbar() {
     ToolBar1->setIconSize(QSize(32, 32));
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
-    for (const ToolDesign& t : kTools) {
-        if (!t.key) {
+    for (const char* key : kToolbar) {
+        if (!key) {
             ToolBar1->addSeparator();
             continue;
         }
-        QAction* tool = ToolBar1->addAction(ToolPicture(t.key), t.caption);
-        tool->setObjectName(t.key);
-        tool->setToolTip(t.tooltip);
-        tool->setData(QString(t.key));
-        ToolBar1->widgetForAction(tool)->setObjectName(t.key);
+        const auto& c = *std::find_if(
+            std::begin(kCommands), std::end(kCommands),
+            [key](const Command& c) { return c.toolKey && std::string_view(c.toolKey) == key; });
+        QAction* tool = ToolBar1->addAction(ToolPicture(key), c.toolCaption);
+        tool->setObjectName(key);
+        tool->setToolTip(c.toolTip);
+        tool->setData(QString(key));
+        ToolBar1->widgetForAction(tool)->setObjectName(key);
     }
 }
 
@@ -264,9 +275,13 @@ QWidget* VOR370E::buildButtonHelp() {
     heading->setFont(bold);
     grid->addWidget(heading, 0, 0, 1, 2, Qt::AlignHCenter);
     for (int i = 0; i < 16; ++i) {
+        const char* key = kButtonHelp[i];
+        const auto& c = *std::find_if(
+            std::begin(kCommands), std::end(kCommands),
+            [key](const Command& c) { return c.toolKey && std::string_view(c.toolKey) == key; });
         auto* picture = new QLabel(pnlIcon);
-        picture->setPixmap(ToolPicture(kButtonHelp[i].first).pixmap(22, 22));
-        lblDes[i] = new QLabel(kButtonHelp[i].second, pnlIcon);
+        picture->setPixmap(ToolPicture(key).pixmap(22, 22));
+        lblDes[i] = new QLabel(c.helpRow, pnlIcon);
         lblDes[i]->setObjectName(QString("lblDes%1").arg(i));
         grid->addWidget(picture, i + 1, 0);
         grid->addWidget(lblDes[i], i + 1, 1);
@@ -284,35 +299,19 @@ QWidget* VOR370E::buildButtonHelp() {
     return pnlIcon;
 }
 
-void VOR370E::connectHandlers() {
-    connect(ToolBar1, &QToolBar::actionTriggered, this,
-            [this](QAction* tool) { SSActiveToolBars1_ToolClick(tool->data().toString()); });
-    const std::pair<QAction*, void (VOR370E::*)()> items[] = {
-        {mnuOpen, &VOR370E::mnuOpen_Click},
-        {mnuSave, &VOR370E::mnuSave_Click},
-        {mnuSaveAs, &VOR370E::mnuSaveAs_Click},
-        {mnuPrint, &VOR370E::mnuPrint_Click},
-        {mnuExit, &VOR370E::mnuExit_Click},
-        {mnuZones, &VOR370E::mnuZones_Click},
-        {mnuCodes, &VOR370E::mnuCodes_Click},
-        {mnuTimers, &VOR370E::mnuTimers_Click},
-        {mnuCWID, &VOR370E::mnuCWID_Click},
-        {mnuVocID, &VOR370E::mnuVocID_Click},
-        {mnuTones, &VOR370E::mnuTones_Click},
-        {mnuMacrosE, &VOR370E::mnuMacrosE_Click},
-        {mnuMacrosU, &VOR370E::mnuMacrosU_Click},
-        {mnuScheduler, &VOR370E::mnuScheduler_Click},
-        {mnuDownload, &VOR370E::mnuDownload_Click},
-        {mnuUpload, &VOR370E::mnuUpload_Click},
-        {mnuTestSerial, &VOR370E::mnuTestSerial_Click},
-        {mnuHomePage, &VOR370E::mnuHomePage_Click},
-        {mnuManuals, &VOR370E::mnuManuals_Click},
-        {mnuAbout, &VOR370E::mnuAbout_Click},
-    };
-    for (const auto& [action, handler] : items)
-        connect(action, &QAction::triggered, this, handler);
-    for (int i = 0; i < 4; ++i)
-        connect(mnuFileList[i], &QAction::triggered, this, [this, i] { mnuFileList_Click(i); });
+void VOR370E::run(const Command& command) {
+    if (command.own)
+        (this->*command.own)();
+    else if (command.slot && ctx_.commands.*command.slot)
+        (ctx_.commands.*command.slot)();
+}
+
+QAction* VOR370E::Menu(const QString& name) const {
+    for (QMenu* menu : {mnuFile, mnuEdit, mnuTransfer, mnuHelp})
+        for (QAction* a : menu->actions())
+            if (a->objectName() == name)
+                return a;
+    return nullptr;
 }
 
 QAction* VOR370E::Tool(const QString& key) const {
@@ -352,7 +351,7 @@ void VOR370E::DisplayFileList() {
         any = true;
     }
     if (any)
-        mnuSep4->setVisible(true);
+        Menu("mnuSep4")->setVisible(true);
 }
 
 bool VOR370E::CheckFileName(const std::string& FLName) {
@@ -403,7 +402,7 @@ bool VOR370E::CheckAndReadFile(const std::string& path) {
         }
     }
     if (error != 0) {
-        ReportError(ctx_.ui, error);
+        context::ReportError(ctx_.ui, error);
         return false;
     }
     if (!read)
@@ -416,7 +415,7 @@ void VOR370E::SaveAFile() {
     options.title = "Save As";
     options.filter = kFileFilter;
     options.initialDir = ctx_.programFolder;
-    options.fileName = trimBlanks(CurrentPath());
+    options.fileName = model::TrimBlanks(CurrentPath());
     options.confirmOverwrite = true;
     const auto chosen = ctx_.ui.getSaveFileName(options);
     ctx_.pacer.pump();
@@ -428,15 +427,6 @@ void VOR370E::SaveAFile() {
         SetCurrentPath(*chosen);
 }
 
-void VOR370E::Save() {
-    const std::string path = CurrentPath();
-    if (path.empty()) {
-        SaveAFile();
-        return;
-    }
-    WriteFile(path);
-}
-
 bool VOR370E::WriteFile(const std::string& path) {
     bool written = false;
     {
@@ -445,19 +435,21 @@ bool VOR370E::WriteFile(const std::string& path) {
     }
     if (!written)
         ctx_.ui.msgBox(
-            "DAD-370 File Save Error!:\n" + trimBlanks(path) + "\nThe file was not saved.",
+            "DAD-370 File Save Error!:\n" + model::TrimBlanks(path) + "\nThe file was not saved.",
             MsgButtons::OK, MsgIcon::Critical, "DAD-370 File Save Error");
     return written;
 }
 
 void VOR370E::EnableFileCommands(bool enabled) {
-    for (const char* key : kFileTools)
-        Tool(key)->setEnabled(enabled);
-    mnuUpload->setEnabled(enabled);
-    mnuPrint->setEnabled(enabled);
+    for (const Command& c : kCommands) {
+        if (!c.needsFile)
+            continue;
+        if (c.toolKey)
+            Tool(c.toolKey)->setEnabled(enabled);
+        if (c.menuName)
+            Menu(c.menuName)->setEnabled(enabled);
+    }
     mnuEdit->menuAction()->setEnabled(enabled);
-    mnuSave->setEnabled(enabled);
-    mnuSaveAs->setEnabled(enabled);
     fileCommandsEnabled_ = enabled;
 }
 
@@ -465,11 +457,8 @@ void VOR370E::setPortStatus(const std::string& text) {
     StatusBar1->SetPanelText(2, QString::fromStdString(text));
 }
 
-std::string VOR370E::CurrentPath() const {
-    return StatusBar1->PanelText(1).toStdString();
-}
-
 void VOR370E::SetCurrentPath(const std::string& path) {
+    currentPath_ = path;
     StatusBar1->SetPanelText(1, QString::fromStdString(path));
 }
 
@@ -503,7 +492,8 @@ void VOR370E::Form_QueryUnload(bool& cancel, int /*unloadMode*/) {
         SaveSettings(ctx_);
     }
     Win95Shrivel(*this);
-    run(ctx_.endProgram);
+    if (ctx_.endProgram)
+        ctx_.endProgram();
 }
 
 void VOR370E::closeEvent(QCloseEvent* event) {
@@ -516,47 +506,11 @@ void VOR370E::closeEvent(QCloseEvent* event) {
 }
 
 void VOR370E::SSActiveToolBars1_ToolClick(const QString& key) {
-    const std::pair<const char*, void (VOR370E::*)()> tools[] = {
-        {"ID_SetUp", nullptr},
-        {"ID_Open", &VOR370E::mnuOpen_Click},
-        {"ID_Save", &VOR370E::Save},
-        {"ID_Zones", &VOR370E::mnuZones_Click},
-        {"ID_Codes", &VOR370E::mnuCodes_Click},
-        {"ID_Timers", &VOR370E::mnuTimers_Click},
-        {"ID_CW", &VOR370E::mnuCWID_Click},
-        {"ID_Messages", &VOR370E::mnuVocID_Click},
-        {"ID_Tones", &VOR370E::mnuTones_Click},
-        {"ID_EMacros", &VOR370E::mnuMacrosE_Click},
-        {"ID_UMacros", &VOR370E::mnuMacrosU_Click},
-        {"ID_Scheduler", &VOR370E::mnuScheduler_Click},
-        {"ID_Print", &VOR370E::mnuPrint_Click},
-        {"ID_UpLoad", &VOR370E::mnuUpload_Click},
-        {"ID_DnLoad", &VOR370E::mnuDownload_Click},
-        {"ID_Exit", &VOR370E::mnuExit_Click},
-    };
-    for (const auto& [k, handler] : tools) {
-        if (key != k)
-            continue;
-        if (handler)
-            (this->*handler)();
-        else
-            run(ctx_.commands.Setup);  // Setup has a tool only
-        return;
-    }
-}
-
-void VOR370E::mnuOpen_Click() {
-    OpenFile();
-}
-
-// With no file named (a download whose Save As was cancelled) the menu item
-// offers Save As, as the tool does.
-void VOR370E::mnuSave_Click() {
-    Save();
-}
-
-void VOR370E::mnuSaveAs_Click() {
-    SaveAFile();
+    for (const Command& c : kCommands)
+        if (c.toolKey && key == c.toolKey) {
+            run(c);
+            return;
+        }
 }
 
 void VOR370E::mnuFileList_Click(int index) {
@@ -565,65 +519,45 @@ void VOR370E::mnuFileList_Click(int index) {
         OpenDataFile(path);
 }
 
-void VOR370E::mnuExit_Click() {
+void VOR370E::Open() {
+    OpenFile();
+}
+
+// With no file named (a download whose Save As was cancelled) Save offers
+// Save As, from the menu as from the tool.
+void VOR370E::Save() {
+    const std::string path = CurrentPath();
+    if (path.empty()) {
+        SaveAFile();
+        return;
+    }
+    WriteFile(path);
+}
+
+void VOR370E::SaveAs() {
+    SaveAFile();
+}
+
+void VOR370E::Exit() {
     close();
 }
 
-// The windows of the editors, transfers and report are opened by the parts
-// that own them, through ctx.commands (AppContext.h); until a part has wired
-// its command, the item does nothing.
-void VOR370E::mnuPrint_Click() {
-    run(ctx_.commands.PrintData);
-}
-void VOR370E::mnuZones_Click() {
-    run(ctx_.commands.Zones);
-}
-void VOR370E::mnuCodes_Click() {
-    run(ctx_.commands.Codes);
-}
-void VOR370E::mnuTimers_Click() {
-    run(ctx_.commands.Timers);
-}
-void VOR370E::mnuCWID_Click() {
-    run(ctx_.commands.CWForm);
-}
-void VOR370E::mnuVocID_Click() {
-    run(ctx_.commands.Voice);
-}
-void VOR370E::mnuTones_Click() {
-    run(ctx_.commands.Tone);
-}
-void VOR370E::mnuMacrosE_Click() {
-    run(ctx_.commands.EMacros);
-}
-void VOR370E::mnuMacrosU_Click() {
-    run(ctx_.commands.UMacros);
-}
-void VOR370E::mnuScheduler_Click() {
-    run(ctx_.commands.Scheduler);
-}
-void VOR370E::mnuDownload_Click() {
-    run(ctx_.commands.Download);
-}
-void VOR370E::mnuUpload_Click() {
-    run(ctx_.commands.Upload);
-}
-void VOR370E::mnuTestSerial_Click() {
-    run(ctx_.commands.TestSerial);
-}
-
-void VOR370E::mnuHomePage_Click() {
+void VOR370E::HomePage() {
     OpenWebPage(std::string(kMakerSite) + kHomePage);
 }
 
-void VOR370E::mnuManuals_Click() {
+void VOR370E::Manuals() {
     OpenWebPage(std::string(kMakerSite) + kManualsPage);
 }
 
-void VOR370E::mnuAbout_Click() {
+void VOR370E::ShowAbout() {
     About& about = ctx_.forms.get<About>();
     about.cmdOK->setVisible(true);
     ctx_.ui.showModal(about);
+}
+
+VOR370E& MainWindow(context::AppContext& ctx) {
+    return ctx.forms.get<VOR370E>();
 }
 
 }  // namespace shell

@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/AppContext.h"
-#include "shell/HelpBox.h"
-#include "shell/HelpText.h"
+#include "context/AppContext.h"
+#include "context/HelpText.h"
+#include "platform/qt/HelpBox.h"
 
 namespace shell {
 
-frmTip::frmTip(AppContext& ctx) : ctx_(ctx) {
+frmTip::frmTip(context::AppContext& ctx) : ctx_(ctx) {
     setObjectName("frmTip");
     setWindowTitle(" DAD-370 Startup Tip");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -46,7 +46,7 @@ frmTip::frmTip(AppContext& ctx) : ctx_(ctx) {
 }
 
 void frmTip::Form_Activate() {
-    Text1->setPlainText(HelpBoxText(GetHelpText(0)));
+    Text1->setPlainText(platform::HelpBoxText(context::GetHelpText(0)));
     chkTip->setChecked(!ctx_.settings.ShowTipsAtStartup);
 }
 

@@ -8,15 +8,17 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace shell {
-
+namespace context {
 struct AppContext;
+}
+
+namespace shell {
 
 // The start-up tip; its check box decides whether it shows at the next start.
 class frmTip : public QDialog, public platform::Activatable {
     Q_OBJECT
 public:
-    explicit frmTip(AppContext& ctx);
+    explicit frmTip(context::AppContext& ctx);
 
     void Form_Activate() override;
     void cmdOK_Click();
@@ -27,7 +29,7 @@ public:
     QPushButton* cmdOK;
 
 private:
-    AppContext& ctx_;
+    context::AppContext& ctx_;
 };
 
 }  // namespace shell

@@ -118,7 +118,7 @@ bool Transfer::FindControllerPort(const std::function<void(int)>& onTry) {
             continue;
         foundPort_ = n;
         view_.setStatus("Port " + std::to_string(n) + " ping test PASS");
-        view_.setPortStatus("Using Serial Port " + std::to_string(n));
+        host_.setPortStatus("Using Serial Port " + std::to_string(n));
         return true;
     }
     return false;
@@ -154,7 +154,7 @@ void Transfer::runUpload() {
     UploadStatus(4);
     if (!FindControllerPort()) {
         view_.setProgressFrameVisible(false);
-        view_.setPortStatus("All Serial Ports Fail");
+        host_.setPortStatus("All Serial Ports Fail");
         UploadStatus(9);
         failureBox(kUploadNoAck, kUploadTitle);
         return;
@@ -246,8 +246,8 @@ void Transfer::DownloadFromController() {
     }
     DownloadStatus(7);
     DecodeMemoryImage(image_, config_);
-    view_.enableFileCommands(true);
-    view_.saveAFile();
+    host_.EnableFileCommands(true);
+    host_.SaveAFile();
     boxes_.msgBox(CompletionText("Download"), platform::MsgButtons::OK,
                   platform::MsgIcon::Information, kDownloadTitle);
 }

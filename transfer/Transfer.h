@@ -21,9 +21,9 @@ public:
     static constexpr int kStatusPauseMs = 800;
     static constexpr int kAfterAckMs = 25;
 
-    Transfer(ControllerLink& link, model::Config& config, TransferView& view,
+    Transfer(ControllerLink& link, model::Config& config, TransferView& view, TransferHost& host,
              platform::MessageBoxes& boxes)
-        : link_(link), config_(config), view_(view), boxes_(boxes) {}
+        : link_(link), config_(config), view_(view), host_(host), boxes_(boxes) {}
 
     void UploadToController();
     void DownloadFromController();
@@ -58,6 +58,7 @@ private:
     ControllerLink& link_;
     model::Config& config_;
     TransferView& view_;
+    TransferHost& host_;
     platform::MessageBoxes& boxes_;
     MemoryImage image_{};
     PacketFrame packetBuffer_{};

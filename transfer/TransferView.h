@@ -3,9 +3,8 @@
 
 namespace transfer {
 
-// What the transfers write while they run: the transfer dialog's labels, bar and
-// progress frame, and the main window's serial status panel, command switch and
-// Save As. The dialog implements it; tests record it.
+// What the transfers write on the transfer dialog while they run: its labels,
+// bar and progress frame. The dialog implements it; tests record it.
 class TransferView {
 public:
     virtual ~TransferView() = default;
@@ -15,9 +14,17 @@ public:
     virtual void setPercentText(const std::string& text) = 0;  // lblPercent
     virtual void setProgress(int value) = 0;                   // ProgressBar1
     virtual void setProgressFrameVisible(bool visible) = 0;    // frmPrgm
-    virtual void setPortStatus(const std::string& text) = 0;   // StatusBar1 panel 2
-    virtual void enableFileCommands(bool enabled) = 0;
-    virtual void saveAFile() = 0;  // offers Save As for a downloaded configuration
+};
+
+// What the transfers change on the main window: the serial status panel, the
+// command switch and Save As for a downloaded configuration. The main window
+// implements it (as part of its link to the other windows); tests record it.
+class TransferHost {
+public:
+    virtual ~TransferHost() = default;
+    virtual void setPortStatus(const std::string& text) = 0;  // StatusBar1 panel 2
+    virtual void EnableFileCommands(bool enabled) = 0;
+    virtual void SaveAFile() = 0;
 };
 
 }  // namespace transfer

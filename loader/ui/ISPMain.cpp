@@ -22,12 +22,10 @@ constexpr int kTimer1IntervalMs = 16;
 const QColor kPageColour(0xC0, 0xC0, 0xFF);
 const QColor kBlockColour(0x00, 0x00, 0xFF);
 
-int px(int twips) {
-    return twips / kTwipsPerPixel;
-}
+using platform::px;
 
 void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(px(left), px(top), px(width), px(height));
+    platform::placeTwips(*w, left, top, width, height);
 }
 
 QString qs(const std::string& text) {
@@ -111,22 +109,12 @@ QPixmap boardPicture(int width, int height) {
 
 }  // namespace
 
-StatusPanels::StatusPanels(int panels, QWidget* parent) : QWidget(parent) {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->setSpacing(2);
-    for (int i = 0; i < panels; ++i) {
-        auto* panel = new QLabel(this);
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Sunken);
-        panel->setTextFormat(Qt::PlainText);
-        panels_.push_back(panel);
-        layout->addWidget(panel, i == 0 ? 3 : 2);
-    }
-}
-
 ISPMain::ISPMain(platform::PortCtl& port, platform::Pacer& pacer, platform::Ui& ui, QWidget* parent)
-    : QWidget(parent), pacer_(pacer), ui_(ui), link_(port, pacer, *this) {
+    : QWidget(parent),
+      pacer_(pacer),
+      ui_(ui),
+      link_(port, pacer, *this),
+      programmer_(link_, pacer, *this) {
     endProgram = [] {
         std::fflush(nullptr);
         std::_Exit(0);
@@ -160,8 +148,8 @@ ISPMain::ISPMain(platform::PortCtl& port, platform::Pacer& pacer, platform::Ui& 
     place(Shape2, blockLeft_, 3960, 135, 255);
 
     cmdExit = button(this, "Close", 7200, 3960, 1335, 375);
-    StatusBar1 = new StatusPanels(2, this);
-    StatusBar2 = new StatusPanels(3, this);
+    StatusBar1 = new platform::StatusBar({3, 2}, this);
+    StatusBar2 = new platform::StatusBar({3, 2, 2}, this);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(kTimer1IntervalMs);
@@ -300,11 +288,11 @@ bool ISPMain::LoadHexFile() {
     const std::optional<std::string> path = ui_.getOpenFileName(options);
     if (!path)
         return false;
-    const std::map<HexPanel, QLabel*> panels = {{HexPanel::Path, StatusBar1->Panels(1)},
-                                                {HexPanel::Lines, StatusBar1->Panels(2)},
-                                                {HexPanel::Size, StatusBar2->Panels(1)},
-                                                {HexPanel::Date, StatusBar2->Panels(2)},
-                                                {HexPanel::Checksum, StatusBar2->Panels(3)}};
+    const std::map<HexPanel, QLabel*> panels = {{HexPanel::Path, &StatusBar1->Panel(1)},
+                                                {HexPanel::Lines, &StatusBar1->Panel(2)},
+                                                {HexPanel::Size, &StatusBar2->Panel(1)},
+                                                {HexPanel::Date, &StatusBar2->Panel(2)},
+                                                {HexPanel::Checksum, &StatusBar2->Panel(3)}};
     return ReadHexFile(*path, hex_, [&](HexPanel panel, const std::string& text) {
         panels.at(panel)->setText(qs(text));
         pacer_.pump();
@@ -345,50 +333,15 @@ void ISPMain::ShowUpdateComplete() {
 }
 
 void ISPMain::Command1_Click() {
-    // A second run started from inside this one would interleave two runs on one link.
-    if (running_)
+    // A click handled while a run waits is refused by the run; the buttons stay
+    // as the running one set them.
+    if (programmer_.running())
         return;
-    running_ = true;
     Command1->setEnabled(false);
     cmdExit->setEnabled(false);
-    if (link_.PingDevice() && link_.SendCalibrate()) {
-        StartBusyBar();
-        if (link_.EraseBlocks() && programLines()) {
-            ShowUpdateComplete();
-            lblPrgm->hide();
-        }
-    }
-    StopBusyBar();
+    programmer_.ProgramDevice(hex_);
     cmdExit->setEnabled(true);
     Command1->setEnabled(true);
-    running_ = false;
-}
-
-bool ISPMain::programLines() {
-    ProgressBar1->hide();
-    lblPrgm->setText("All Blocks Erased");
-    pacer_.pump();
-    setBarRange(0, hex_.HexLineCount);
-    ProgressBar1->setValue(0);
-    pacer_.sleep(2000);
-    if (!link_.PingDevice())
-        return false;
-    lblPrgm->setText("Programming Device");
-    ProgressBar1->show();
-    if (!link_.SendCalibrate())
-        return false;
-    pacer_.pump();
-    for (int k = 0; k < kHexSlots && !hex_.HexLines[k].empty(); ++k) {
-        if (!link_.SendHexLine(hex_.HexLines[k])) {
-            // Stop at the refused line: what follows it would be programmed on top
-            // of a gap, and the user must know where it stopped.
-            lblPrgm->setText("Programming Stopped: Line " + QString::number(k + 1) +
-                             " Not Accepted");
-            return false;
-        }
-        ProgressBar1->setValue(k);
-    }
-    return true;
 }
 
 void ISPMain::StartBusyBar() {
@@ -457,8 +410,20 @@ void ISPMain::setBarValue(int value) {
     ProgressBar1->setValue(value);
 }
 
-void ISPMain::showBar() {
-    ProgressBar1->show();
+void ISPMain::setBarVisible(bool visible) {
+    ProgressBar1->setVisible(visible);
+}
+
+void ISPMain::setBusy(bool busy) {
+    if (busy)
+        StartBusyBar();
+    else
+        StopBusyBar();
+}
+
+void ISPMain::showCompletion() {
+    ShowUpdateComplete();
+    lblPrgm->hide();
 }
 
 void Main(ISPMain& window) {
@@ -467,7 +432,7 @@ void Main(ISPMain& window) {
     window.showPage(window.PicGettingStarted);
     window.PicSetup->hide();
     window.PicProgram->hide();
-    window.setFixedSize(window.width(), kWindowHeightTwips / kTwipsPerPixel);
+    window.setFixedSize(window.width(), px(kWindowHeightTwips));
     window.show();
 }
 

@@ -11,12 +11,14 @@
 
 #include "loader/BootLink.h"
 #include "loader/HexFile.h"
+#include "loader/Programmer.h"
+#include "platform/qt/StatusBar.h"
 #include "platform/qt/Ui.h"
+#include "platform/qt/WindowKit.h"
 
 namespace loader {
 
 // Positions and sizes of the window are kept in twips, as designed.
-inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kWindowWidthTwips = 9360;
 inline constexpr int kWindowHeightTwips = 5460;
 inline constexpr int kPageLeft = 120;
@@ -27,18 +29,11 @@ inline constexpr int kBlockLeftMax = 5160;
 inline constexpr int kBlockStep = 15;
 
 // A status bar of sunken text panels, numbered from 1.
-class StatusPanels : public QWidget {
-public:
-    StatusPanels(int panels, QWidget* parent);
-    QLabel* Panels(int index) const { return panels_.at(index - 1); }
-
-private:
-    std::vector<QLabel*> panels_;
-};
 
 // The firmware loader's only window: a three-page wizard that finds the boot
-// loader's port, reads the HEX file and programs it.
-class ISPMain : public QWidget, private LinkDisplay {
+// loader's port, reads the HEX file and programs it; the run itself is the
+// Programmer's, the window shows its progress.
+class ISPMain : public QWidget, private LinkDisplay, private ProgramDisplay {
     Q_OBJECT
 public:
     ISPMain(platform::PortCtl& port, platform::Pacer& pacer, platform::Ui& ui,
@@ -101,8 +96,8 @@ public:
     QWidget* Shape1;
     QWidget* Shape2;
     QPushButton* cmdExit;
-    StatusPanels* StatusBar1;
-    StatusPanels* StatusBar2;
+    platform::StatusBar* StatusBar1;
+    platform::StatusBar* StatusBar2;
     QTimer* Timer1;
 
 protected:
@@ -115,18 +110,19 @@ private:
     void showPrgmCaption() override;
     void setBarRange(int minimum, int maximum) override;
     void setBarValue(int value) override;
-    void showBar() override;
+    void setBarVisible(bool visible) override;
+    void setBusy(bool busy) override;
+    void showCompletion() override;
 
     void buildPages();
     void wire();
-    bool programLines();
 
     platform::Pacer& pacer_;
     platform::Ui& ui_;
     BootLink link_;
+    Programmer programmer_;
     HexTable hex_;
     int blockLeft_ = kBlockLeftMin;
-    bool running_ = false;
     bool unloading_ = false;
 };
 

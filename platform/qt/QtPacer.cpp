@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -18,9 +19,38 @@ void QtPacer::pump() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+int QtPacer::scaled(int ms) const {
+    return static_cast<int>(std::lround(ms * scale_));
+}
+
+int QtPacer::after(int ms, std::function<void()> fn) {
+    const int id = ++nextId_;
+    auto* timer = new QTimer;
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, timer, [this, id, timer, fn = std::move(fn)] {
+        timers_.erase(id);
+        timer->deleteLater();
+        fn();
+    });
+    timers_[id] = timer;
+    timer->start(std::max(scaled(ms), 0));
+    return id;
+}
+
+void QtPacer::cancel(int id) {
+    auto it = timers_.find(id);
+    if (it == timers_.end())
+        return;
+    if (it->second) {
+        it->second->stop();
+        it->second->deleteLater();
+    }
+    timers_.erase(it);
+}
+
 void QtPacer::sleep(int ms) {
     pump();
-    const int wait = static_cast<int>(std::lround(ms * scale_));
+    const int wait = scaled(ms);
     if (wait > 0) {
         QEventLoop loop;
         QTimer timer;

@@ -9,43 +9,7 @@ using testing_support::FakePort;
 
 namespace {
 
-struct RecordingDisplay : loader::LinkDisplay {
-    std::vector<std::string> results;
-    std::vector<std::string> prgm;
-    std::vector<int> barValues;
-    int barMin = -1, barMax = -1;
-    bool prgmShown = false, barShown = false;
-
-    void setResults(const std::string& text) override { results.push_back(text); }
-    void setPrgmCaption(const std::string& text) override { prgm.push_back(text); }
-    void showPrgmCaption() override { prgmShown = true; }
-    void setBarRange(int minimum, int maximum) override {
-        barMin = minimum;
-        barMax = maximum;
-    }
-    void setBarValue(int value) override { barValues.push_back(value); }
-    void showBar() override { barShown = true; }
-};
-
-struct LinkFixture : ::testing::Test {
-    platform::VirtualPacer pacer;
-    FakePort port{&pacer};
-    RecordingDisplay display;
-    loader::BootLink link{port, pacer, display};
-
-    LinkFixture() { link.OpenPort(1); }
-
-    // Text written by the program since the last call.
-    std::string sent() {
-        std::string text(port.written.begin() + consumed_, port.written.end());
-        consumed_ = port.written.size();
-        return text;
-    }
-    // The reply the device gives to the next exchange, 10 ms after it starts.
-    void replyWith(const std::string& reply) { port.arrive(reply, pacer.nowMs() + 10); }
-
-    std::size_t consumed_ = 0;
-};
+using loader_test::LinkFixture;
 
 const std::string kRecord = ":10010000214601360121470136007EFE09D2190140";
 
@@ -135,7 +99,7 @@ TEST_F(LinkFixture, FixedRecordsAreWellFormedAndSentByNumber) {
 TEST_F(LinkFixture, ScanFindsPortOneInAboutThreeSeconds) {
     loader_test::SimulatedDevice device(port);
     EXPECT_EQ(link.ScanPorts(), 1);
-    EXPECT_EQ(display.results,
+    EXPECT_EQ(scan.results,
               (std::vector<std::string>{"Query to Port 1", "Port 1 Active.  Ping Test Started",
                                         "Port 1 Ping Test Passed"}));
     EXPECT_EQ(pacer.nowMs(), 3050);
@@ -154,7 +118,7 @@ TEST_F(LinkFixture, ScanWithNoPortEndsClosedAfterEightSeconds) {
         expected.push_back("Query to Port " + std::to_string(n));
         expected.push_back("Query to Port " + std::to_string(n) + "   Port Not Active");
     }
-    EXPECT_EQ(display.results, expected);
+    EXPECT_EQ(scan.results, expected);
     EXPECT_EQ(pacer.nowMs(), 8000);
     EXPECT_FALSE(port.isOpen());
 }
@@ -167,42 +131,9 @@ TEST_F(LinkFixture, ScanMovesOnFromAPortThatDoesNotEcho) {
             answer(p, byte);
     };
     EXPECT_EQ(link.ScanPorts(), 2);
-    EXPECT_EQ(display.results[2], "Port 1 Ping Test Failed");
+    EXPECT_EQ(scan.results[2], "Port 1 Ping Test Failed");
     EXPECT_EQ(port.openedNumbers, (std::vector<int>{1, 1, 2}));
     // Port 1 was closed before port 2 was opened.
     const auto open2 = std::find(port.calls.begin(), port.calls.end(), "Open 2");
     EXPECT_NE(std::find(port.calls.begin(), open2, "Close"), open2);
-}
-
-TEST_F(LinkFixture, EraseSendsCalibrationThenThreeBlocks) {
-    loader_test::SimulatedDevice device(port);
-    ASSERT_TRUE(link.EraseBlocks());
-    EXPECT_EQ(device.accepted,
-              (std::vector<std::string>{loader::kCalibrationRecord, loader::kEraseRecords[0],
-                                        loader::kEraseRecords[1], loader::kEraseRecords[2]}));
-    EXPECT_EQ(display.prgm, (std::vector<std::string>{
-                                "Device calibrating for programming", "Block #1 Erase in Process",
-                                "Block #2 Erase in Process", "Block #3 Erase in Process"}));
-    EXPECT_EQ(display.barValues, (std::vector<int>{0, 33, 66, 100}));
-    EXPECT_EQ(display.barMax, 100);
-    EXPECT_TRUE(display.prgmShown && display.barShown);
-    EXPECT_EQ(pacer.sleeps, (std::vector<int>{50, 50, 2000, 50, 800, 800, 50, 800, 50, 800}));
-}
-
-TEST_F(LinkFixture, EraseStopsBeforeAnyEraseRecordWhenPingOrCalibrationFails) {
-    EXPECT_FALSE(link.EraseBlocks());  // nobody answers the ping
-    EXPECT_EQ(sent(), std::string(1, 85));
-
-    loader_test::SimulatedDevice device(port, {.rejectRecord = 1});
-    EXPECT_FALSE(link.EraseBlocks());
-    EXPECT_EQ(sent(), std::string(1, 85) + loader::kCalibrationRecord);
-    EXPECT_TRUE(display.prgm.empty());
-}
-
-TEST_F(LinkFixture, EraseStopsAtARefusedBlock) {
-    loader_test::SimulatedDevice device(port, {.rejectRecord = 3});
-    EXPECT_FALSE(link.EraseBlocks());
-    ASSERT_FALSE(display.prgm.empty());
-    EXPECT_EQ(display.prgm.back(), "Block #2 Erase in Process");
-    EXPECT_EQ(display.barValues.back(), 33);
 }

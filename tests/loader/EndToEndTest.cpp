@@ -56,6 +56,8 @@ struct QuickPacer : platform::Pacer {
     void pump() override { real.pump(); }
     bool waitReadable(int handle, int maxMs) override { return real.waitReadable(handle, maxMs); }
     long long nowMs() const override { return real.nowMs(); }
+    int after(int ms, std::function<void()> fn) override { return real.after(ms, std::move(fn)); }
+    void cancel(int id) override { real.cancel(id); }
 };
 
 struct EndToEnd : ::testing::Test {

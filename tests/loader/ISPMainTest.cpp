@@ -105,7 +105,7 @@ TEST_F(WizardFixture, CancelledFileDialogLeavesNoPage) {
     EXPECT_EQ(ui.openDialogs[0].title, "Select file to Upload");
     EXPECT_EQ(ui.openDialogs[0].filter, "DAD-370 Files (*.HEX)|*.HEX");
     EXPECT_EQ(ui.openDialogs[0].initialDir, QDir::currentPath().toStdString());
-    EXPECT_TRUE(window.StatusBar1->Panels(1)->text().isEmpty());
+    EXPECT_TRUE(window.StatusBar1->PanelText(1).isEmpty());
 }
 
 TEST_F(WizardFixture, LoadedFileShowsTheProgramPageAndStatusBars) {
@@ -113,11 +113,11 @@ TEST_F(WizardFixture, LoadedFileShowsTheProgramPageAndStatusBars) {
     reachProgramPage(firmware());
     EXPECT_FALSE(window.ProgressBar1->isVisible());
     EXPECT_EQ(window.ProgressBar1->value(), 0);
-    EXPECT_EQ(window.StatusBar1->Panels(1)->text().toStdString(), firmware() + " ");
-    EXPECT_EQ(window.StatusBar1->Panels(2)->text(), " Number of Lines: 40  ");
-    EXPECT_EQ(window.StatusBar2->Panels(1)->text(), " File Size: 1728     Hex: 6C0");
-    EXPECT_TRUE(window.StatusBar2->Panels(2)->text().startsWith(" Created "));
-    EXPECT_EQ(window.StatusBar2->Panels(3)->text(), "Checksum: 12A94");
+    EXPECT_EQ(window.StatusBar1->PanelText(1).toStdString(), firmware() + " ");
+    EXPECT_EQ(window.StatusBar1->PanelText(2), " Number of Lines: 40  ");
+    EXPECT_EQ(window.StatusBar2->PanelText(1), " File Size: 1728     Hex: 6C0");
+    EXPECT_TRUE(window.StatusBar2->PanelText(2).startsWith(" Created "));
+    EXPECT_EQ(window.StatusBar2->PanelText(3), "Checksum: 12A94");
     EXPECT_EQ(window.lblPrg[0]->text(),
               "1. Verify the Filename listed at the bottom of this program window is correct.");
     EXPECT_FALSE(window.lblPrg[0]->font().bold());
@@ -256,4 +256,22 @@ TEST_F(WizardFixture, ScreenshotsOfTheThreePages) {
     ui.openFiles.push_back(firmware());
     window.Next_2_Click();
     EXPECT_TRUE(window.grab().save("ISPMain-3.png"));
+}
+
+// The program page while the run erases and after it completed.
+TEST_F(WizardFixture, ScreenshotsDuringAndAfterARun) {
+    loader_test::SimulatedDevice device(port);
+    reachProgramPage(firmware());
+    window.show();
+    bool taken = false;
+    pacer.onPump = [&] {
+        if (!taken && window.lblPrgm->text() == "Block #2 Erase in Process") {
+            taken = true;
+            EXPECT_TRUE(window.grab().save("ISPMain-3-erasing.png"));
+        }
+    };
+    window.Command1_Click();
+    pacer.onPump = nullptr;
+    EXPECT_TRUE(taken);
+    EXPECT_TRUE(window.grab().save("ISPMain-3-complete.png"));
 }

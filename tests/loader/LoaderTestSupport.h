@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -6,6 +8,8 @@
 #include <vector>
 
 #include "isp-sim/IspSimulator.h"
+#include "loader/BootLink.h"
+#include "platform/core/VirtualPacer.h"
 #include "support/FakePort.h"
 
 namespace loader_test {
@@ -62,6 +66,33 @@ struct SimulatedDevice {
                 p.arrive(reply, p.now() + 5);
         };
     }
+};
+
+// The scan captions a link writes.
+struct ScanRecorder : loader::LinkDisplay {
+    std::vector<std::string> results;
+    void setResults(const std::string& text) override { results.push_back(text); }
+};
+
+// A link on port 1 of the scripted port, on the virtual clock.
+struct LinkFixture : ::testing::Test {
+    platform::VirtualPacer pacer;
+    testing_support::FakePort port{&pacer};
+    ScanRecorder scan;
+    loader::BootLink link{port, pacer, scan};
+
+    LinkFixture() { link.OpenPort(1); }
+
+    // Text written by the program since the last call.
+    std::string sent() {
+        std::string text(port.written.begin() + consumed_, port.written.end());
+        consumed_ = port.written.size();
+        return text;
+    }
+    // The reply the device gives to the next exchange, 10 ms after it starts.
+    void replyWith(const std::string& reply) { port.arrive(reply, pacer.nowMs() + 10); }
+
+    std::size_t consumed_ = 0;
 };
 
 }  // namespace loader_test

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "shell/HelpText.h"
+#include "context/HelpText.h"
 #include "support/qt/ScriptedUi.h"
 
 namespace {
 
-using shell::GetHelpText;
+using context::GetHelpText;
 
 bool startsWith(const std::string& s, const std::string& prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
@@ -78,7 +78,7 @@ TEST(HelpText, OtherTopicsAreEmpty) {
 
 TEST(ReportError, ShowsTheNumberInTheCommonBox) {
     testing_support::ScriptedUi ui;
-    shell::ReportError(ui, 53);
+    context::ReportError(ui, 53);
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text,
               "Internal Error Reported. Error number 53. \nTry another file or construct a new "

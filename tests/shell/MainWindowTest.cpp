@@ -11,8 +11,8 @@
 #include "ShellFixture.h"
 #include "model/DataFile.h"
 #include "platform/qt/SettingsFile.h"
+#include "platform/qt/StatusBar.h"
 #include "shell/About.h"
-#include "shell/StatusBar.h"
 #include "shell/frmTip.h"
 
 namespace {
@@ -34,8 +34,8 @@ protected:
 
     bool open(const std::string& path) {
         ui.openFiles.push_back(path);
-        main().mnuOpen->trigger();
-        return main().fileCommandsEnabled();
+        main().Menu("mnuOpen")->trigger();
+        return main().FileCommandsEnabled();
     }
     QString panel1() { return main().StatusBar1->PanelText(1); }
     QStringList menuTexts(QMenu* menu) {
@@ -105,13 +105,15 @@ TEST_F(MainWindowTest, FileCommandsSwitchTogetherAndLeaveTheOthersAlone) {
         main().EnableFileCommands(on);
         for (const QString& key : fileTools)
             EXPECT_EQ(main().Tool(key)->isEnabled(), on) << key.toStdString();
-        for (QAction* a : {main().mnuUpload, main().mnuPrint, main().mnuEdit->menuAction(),
-                           main().mnuSave, main().mnuSaveAs})
+        for (QAction* a :
+             {main().Menu("mnuUpload"), main().Menu("mnuPrint"), main().mnuEdit->menuAction(),
+              main().Menu("mnuSave"), main().Menu("mnuSaveAs")})
             EXPECT_EQ(a->isEnabled(), on) << a->objectName().toStdString();
         for (const QString& key : otherTools)
             EXPECT_TRUE(main().Tool(key)->isEnabled()) << key.toStdString();
-        for (QAction* a : {main().mnuOpen, main().mnuDownload, main().mnuTestSerial, main().mnuExit,
-                           main().mnuHelp->menuAction()})
+        for (QAction* a :
+             {main().Menu("mnuOpen"), main().Menu("mnuDownload"), main().Menu("mnuTestSerial"),
+              main().Menu("mnuExit"), main().mnuHelp->menuAction()})
             EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     }
 }
@@ -141,7 +143,7 @@ TEST_F(MainWindowTest, OpenOfAGoodFileNamesItEnablesCommandsAndListsIt) {
     EXPECT_EQ(panel1().toStdString(), " " + path) << "the path is held with a leading blank";
     EXPECT_EQ(ctx->settings.HoldFile[0], path);
     EXPECT_TRUE(main().mnuFileList[0]->isVisible());
-    EXPECT_TRUE(main().mnuSep4->isVisible());
+    EXPECT_TRUE(main().Menu("mnuSep4")->isVisible());
     EXPECT_EQ(ctx->config.DataHeader, "<--DAD-370 Data File-->");
 }
 
@@ -158,9 +160,9 @@ TEST_F(MainWindowTest, AFailedReadDisablesCommandsAndKeepsThePreviousPath) {
 }
 
 TEST_F(MainWindowTest, CancelledDialogsChangeAndShowNothing) {
-    main().mnuOpen->trigger();
+    main().Menu("mnuOpen")->trigger();
     main().EnableFileCommands(true);
-    main().mnuSaveAs->trigger();
+    main().Menu("mnuSaveAs")->trigger();
     EXPECT_EQ(ui.openDialogs.size(), 1u);
     EXPECT_EQ(ui.saveDialogs.size(), 1u);
     EXPECT_TRUE(ui.boxes.empty());
@@ -211,7 +213,7 @@ TEST_F(MainWindowTest, SaveWritesToTheTrimmedPathAndSaveAsSuggestsIt) {
 
     const std::string copy = scratch("copy.370");
     ui.saveFiles.push_back(copy);
-    main().mnuSaveAs->trigger();
+    main().Menu("mnuSaveAs")->trigger();
     ASSERT_EQ(ui.saveDialogs.size(), 1u);
     EXPECT_EQ(ui.saveDialogs[0].fileName, path);
     EXPECT_TRUE(ui.saveDialogs[0].confirmOverwrite);
@@ -223,7 +225,7 @@ TEST_F(MainWindowTest, SaveWritesToTheTrimmedPathAndSaveAsSuggestsIt) {
 TEST_F(MainWindowTest, SaveAsRefusesANameWithoutTheExtension) {
     main().EnableFileCommands(true);
     ui.saveFiles.push_back(scratch("copy.txt"));
-    main().mnuSaveAs->trigger();
+    main().Menu("mnuSaveAs")->trigger();
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, "Error, Filename must contain the extension .370.");
     EXPECT_EQ(ui.boxes[0].title, "File Save Error");
@@ -235,7 +237,7 @@ TEST_F(MainWindowTest, SaveWithNoFileNamedOffersSaveAs) {
     main().EnableFileCommands(true);
     const std::string path = scratch("new.370");
     ui.saveFiles.push_back(path);
-    main().mnuSave->trigger();
+    main().Menu("mnuSave")->trigger();
     EXPECT_EQ(ui.saveDialogs.size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(path));
 }
@@ -245,7 +247,7 @@ TEST_F(MainWindowTest, AFailedSaveIsReportedAndNamesNoNewFile) {
     ASSERT_TRUE(open(path));
     const std::string gone = scratch("gone/copy.370");
     ui.saveFiles.push_back(gone);
-    main().mnuSaveAs->trigger();
+    main().Menu("mnuSaveAs")->trigger();
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].icon, MsgIcon::Critical);
     EXPECT_NE(ui.boxes[0].text.find(gone), std::string::npos) << ui.boxes[0].text;
@@ -253,7 +255,7 @@ TEST_F(MainWindowTest, AFailedSaveIsReportedAndNamesNoNewFile) {
 
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);  // now nothing can be written there
-    main().mnuSave->trigger();
+    main().Menu("mnuSave")->trigger();
     ASSERT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(ui.boxes[1].title, "DAD-370 File Save Error");
     EXPECT_NE(ui.boxes[1].text.find(path + "\n"), std::string::npos) << ui.boxes[1].text;
@@ -339,10 +341,11 @@ TEST_F(MainWindowTest, WindowCommandsRunWhatWasWiredAndNothingOtherwise) {
     ctx->commands.Zones = [&] { ran.push_back("Zones"); };
     ctx->commands.Setup = [&] { ran.push_back("Setup"); };
     ctx->commands.Upload = [&] { ran.push_back("Upload"); };
+    ctx->commands.Codes = nullptr;
     main().Tool("ID_Zones")->trigger();
-    main().mnuZones->trigger();
+    main().Menu("mnuZones")->trigger();
     main().Tool("ID_SetUp")->trigger();
-    main().mnuUpload->trigger();
+    main().Menu("mnuUpload")->trigger();
     main().Tool("ID_Codes")->trigger();  // not wired
     main().SSActiveToolBars1_ToolClick("id_zones");
     EXPECT_EQ(ran, (std::vector<std::string>{"Zones", "Zones", "Setup", "Upload"}));
@@ -350,7 +353,7 @@ TEST_F(MainWindowTest, WindowCommandsRunWhatWasWiredAndNothingOtherwise) {
 }
 
 TEST_F(MainWindowTest, PortStatusGoesToTheSecondPanel) {
-    shell::PortStatusPanel& status = main();
+    transfer::TransferHost& status = main();
     status.setPortStatus("COM2 Open");
     EXPECT_EQ(main().StatusBar1->PanelText(2), "COM2 Open");
 }

@@ -1,34 +1,9 @@
 #include "ShellFixture.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
 
 #include "model/DataFile.h"
 #include "platform/qt/SettingsFile.h"
-#include "shell/Startup.h"
-
-ShellTest::ShellTest() {
-    auto settings = platform::openSettings();
-    settings->clear();
-    settings->sync();
-    ctx = std::make_unique<shell::AppContext>(ui, pacer);
-    ctx->programFolder = dir.path().toStdString();
-    ctx->endProgram = [this] { ++programEnds; };
-}
-
-ShellTest::~ShellTest() {
-    ctx.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-bool ShellTest::start() {
-    return shell::Main(*ctx);
-}
-
-std::string ShellTest::scratch(const std::string& name) const {
-    return (dir.path() + "/").toStdString() + name;
-}
 
 std::string ShellTest::goodFile(const std::string& name) {
     model::Config config;

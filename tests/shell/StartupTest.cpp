@@ -8,13 +8,13 @@
 #include <QTest>
 
 #include "ShellFixture.h"
+#include "context/HelpText.h"
+#include "context/QtItemList.h"
 #include "platform/qt/EditorSettings.h"
-#include "platform/qt/QtItemList.h"
 #include "platform/qt/SettingsFile.h"
+#include "platform/qt/StatusBar.h"
 #include "shell/About.h"
-#include "shell/HelpText.h"
 #include "shell/Startup.h"
-#include "shell/StatusBar.h"
 #include "shell/frmTip.h"
 #include "vocabulary/CommandHelp.h"
 
@@ -40,24 +40,24 @@ protected:
     // The start-up tables' step: notes the state, fills the given lists and
     // takes workMs on the clock.
     void watchStartupTables(long long workMs) {
-        ctx->startupLists = [this, workMs](shell::AppContext& c) {
+        ctx->startupLists = [this, workMs](context::AppContext& c) {
             About& splash = c.forms.get<About>();
             seen.ran = true;
             seen.splashUp = splash.isVisible();
             seen.okHidden = splash.cmdOK->isHidden();
             seen.hourglass = splash.cursor().shape() == Qt::WaitCursor;
             seen.version = c.settings.EditorVersion;
-            seen.fileCommandsOn = c.mainWindow().fileCommandsEnabled();
-            seen.recentShown = c.mainWindow().mnuFileList[0]->isVisible();
-            seen.mainVisible = c.mainWindow().isVisible();
+            seen.fileCommandsOn = c.mainWindow().FileCommandsEnabled();
+            seen.recentShown = shell::MainWindow(c).mnuFileList[0]->isVisible();
+            seen.mainVisible = shell::MainWindow(c).isVisible();
             pacer.advance(workMs);
-            return shell::StartupLists{&helpList, &voiceList, &callList, &specialList};
+            return context::StartupLists{&helpList, &voiceList, &callList, &specialList};
         };
     }
 
     Seen seen;
     QComboBox helpBox, voiceBox, callBox, specialBox;
-    platform::ComboItemList helpList{helpBox}, voiceList{voiceBox}, callList{callBox},
+    context::ComboItemList helpList{helpBox}, voiceList{voiceBox}, callList{callBox},
         specialList{specialBox};
 };
 
@@ -129,7 +129,7 @@ TEST_F(StartupTest, FirstStartUsesTheDefaultsAndExitWritesEveryKey) {
     EXPECT_TRUE(main().pnlIcon->isVisible());
     for (QAction* item : main().mnuFileList)
         EXPECT_FALSE(item->isVisible());
-    EXPECT_FALSE(main().mnuSep4->isVisible());
+    EXPECT_FALSE(main().Menu("mnuSep4")->isVisible());
     EXPECT_EQ(ctx->settings.SerialPort, 1);
     EXPECT_EQ(ctx->settings.PrinterFont, "Arial");
     EXPECT_EQ(ctx->settings.PrinterFontSize, "10");
@@ -197,9 +197,7 @@ TEST_F(StartupTest, TheTipsCheckBoxDecidesTheNextStart) {
     main().close();
     EXPECT_EQ(stored("EDITOR/ShowTipsAtStartup"), "False");
 
-    ctx.reset();
-    ctx = std::make_unique<shell::AppContext>(ui, pacer);
-    ctx->endProgram = [] {};
+    newEditor();
     ui.modalShown.clear();
     ASSERT_TRUE(start());
     EXPECT_TRUE(ui.modalShown.empty());
@@ -223,7 +221,7 @@ TEST_F(StartupTest, AboutFromTheHelpMenuShowsItsOkButtonAndVersion) {
         QTest::mouseClick(about.cmdOK, Qt::LeftButton);
         EXPECT_FALSE(about.isVisible());
     });
-    main().mnuAbout->trigger();
+    main().Menu("mnuAbout")->trigger();
     EXPECT_EQ(ui.modalShown.back(), "shell::About");
     EXPECT_TRUE(ctx->forms.isLoaded<About>()) << "OK only hides it";
 }

@@ -19,7 +19,7 @@
 
 namespace transfer_tests {
 
-struct RecordingView : transfer::TransferView {
+struct RecordingView : transfer::TransferView, transfer::TransferHost {
     void setStatus(const std::string& t) override { status.push_back(t); }
     void setAckText(const std::string& t) override { ack.push_back(t); }
     void setNakText(const std::string& t) override { nak.push_back(t); }
@@ -27,8 +27,8 @@ struct RecordingView : transfer::TransferView {
     void setProgress(int v) override { progress.push_back(v); }
     void setProgressFrameVisible(bool v) override { frameVisible.push_back(v); }
     void setPortStatus(const std::string& t) override { portStatus.push_back(t); }
-    void enableFileCommands(bool on) override { events.push_back(on ? "enable" : "disable"); }
-    void saveAFile() override { events.push_back("saveAs"); }
+    void EnableFileCommands(bool on) override { events.push_back(on ? "enable" : "disable"); }
+    void SaveAFile() override { events.push_back("saveAs"); }
 
     bool shown(const std::string& text) const {
         return std::find(status.begin(), status.end(), text) != status.end();
@@ -91,7 +91,7 @@ protected:
     transfer::ControllerLink link{port, pacer};
     RecordingView view;
     RecordingBoxes boxes;
-    transfer::Transfer transfer{link, config, view, boxes};
+    transfer::Transfer transfer{link, config, view, view, boxes};
     std::unique_ptr<sim::ControllerSim> controller;
     int controllerPort = 1;
     int answerDelayMs = 3;

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/WindowKit.h"
+
 #include "transfer/LinkFrame.h"
 
 namespace transfer {
@@ -33,10 +35,7 @@ TestSerial::TestSerial(ControllerLink link, std::function<std::string(int)> getH
 }
 
 void TestSerial::buildControls() {
-    setWindowTitle(" Test DAD-370 Serial Port Connection");
-    setFont(QFont("Verdana", 8));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    platform::setUpDialog(*this, "TestSerial", " Test DAD-370 Serial Port Connection");
 
     Text1 = new QPlainTextEdit(this);
     Text1->setReadOnly(true);

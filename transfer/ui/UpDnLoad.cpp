@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/WindowKit.h"
+
 namespace transfer {
 namespace {
 
@@ -32,17 +34,14 @@ QLabel* makePicture(QWidget* parent, const QString& text) {
 }  // namespace
 
 UpDnLoad::UpDnLoad(ControllerLink link, model::Config& config, platform::MessageBoxes& boxes,
-                   TransferHost host, QWidget* parent)
-    : QDialog(parent), link_(link), host_(std::move(host)), transfer_(link_, config, *this, boxes) {
+                   TransferHost& host, QWidget* parent)
+    : QDialog(parent), link_(link), transfer_(link_, config, *this, host, boxes) {
     buildControls();
     wireControls();
 }
 
 void UpDnLoad::buildControls() {
-    setWindowTitle(" DAD-370 Data Upload / Download");
-    setFont(QFont("Verdana", 8));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    platform::setUpDialog(*this, "UpDnLoad", " DAD-370 Data Upload / Download");
 
     SSFrame1 = new QGroupBox(this);
     const char* steps[4] = {
@@ -212,21 +211,6 @@ void UpDnLoad::setProgress(int value) {
 
 void UpDnLoad::setProgressFrameVisible(bool visible) {
     frmPrgm->setVisible(visible);
-}
-
-void UpDnLoad::setPortStatus(const std::string& text) {
-    if (host_.setPortStatus)
-        host_.setPortStatus(text);
-}
-
-void UpDnLoad::enableFileCommands(bool enabled) {
-    if (host_.enableFileCommands)
-        host_.enableFileCommands(enabled);
-}
-
-void UpDnLoad::saveAFile() {
-    if (host_.saveAFile)
-        host_.saveAFile();
 }
 
 }  // namespace transfer

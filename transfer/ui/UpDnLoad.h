@@ -1,7 +1,6 @@
 #pragma once
 #include <QDialog>
 #include <array>
-#include <functional>
 #include <string>
 
 #include "model/Config.h"
@@ -19,20 +18,14 @@ class QPushButton;
 
 namespace transfer {
 
-// What a transfer changes on the main window.
-struct TransferHost {
-    std::function<void(const std::string&)> setPortStatus;  // StatusBar1 panel 2
-    std::function<void(bool)> enableFileCommands;
-    std::function<void()> saveAFile;
-};
-
 // The transfer dialog: the opener sets Tag ("1" upload, "2" download), hides
 // frmPrgm and shows it modally; the transfer runs inside the button's handler.
 class UpDnLoad : public QDialog, public platform::Activatable, public TransferView {
     Q_OBJECT
 public:
+    // host: the main window, which the transfers write to directly.
     UpDnLoad(ControllerLink link, model::Config& config, platform::MessageBoxes& boxes,
-             TransferHost host, QWidget* parent = nullptr);
+             TransferHost& host, QWidget* parent = nullptr);
 
     QString Tag;
 
@@ -74,9 +67,6 @@ public:
     void setPercentText(const std::string& text) override;
     void setProgress(int value) override;
     void setProgressFrameVisible(bool visible) override;
-    void setPortStatus(const std::string& text) override;
-    void enableFileCommands(bool enabled) override;
-    void saveAFile() override;
 
 private:
     void buildControls();
@@ -84,7 +74,6 @@ private:
     void showDirection(bool upload);
 
     ControllerLink link_;
-    TransferHost host_;
     Transfer transfer_;
     bool busy_ = false;
 };

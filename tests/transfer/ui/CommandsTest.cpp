@@ -8,13 +8,13 @@
 #include <QPushButton>
 
 #include "TransferFixture.h"
-#include "shell/AppContext.h"
-#include "shell/HelpText.h"
-#include "shell/StatusBar.h"
+#include "app/Wiring.h"
+#include "context/AppContext.h"
+#include "context/HelpText.h"
+#include "platform/qt/StatusBar.h"
 #include "shell/VOR370E.h"
 #include "support/qt/ScriptedUi.h"
 #include "transfer/ui/TestSerial.h"
-#include "transfer/ui/TransferCommands.h"
 #include "transfer/ui/UpDnLoad.h"
 
 namespace transfer_tests {
@@ -27,19 +27,19 @@ using transfer::UpDnLoad;
 class Commands : public TransferFixture {
 protected:
     Commands() {
-        ctx = std::make_unique<shell::AppContext>(ui, pacer);
+        ctx = std::make_unique<context::AppContext>(ui, pacer);
         ctx->port = &port;
-        transfer::WireTransferCommands(*ctx);
+        app::WireWindows(*ctx);
         main().EnableFileCommands(false);
     }
     ~Commands() override {
         ctx.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    shell::VOR370E& main() { return ctx->mainWindow(); }
+    shell::VOR370E& main() { return shell::MainWindow(*ctx); }
 
     testing_support::ScriptedUi ui;
-    std::unique_ptr<shell::AppContext> ctx;
+    std::unique_ptr<context::AppContext> ctx;
 };
 
 TEST_F(Commands, DownloadFromTheMenuDecodesEnablesTheFileCommandsAndOffersSaveAs) {
@@ -57,12 +57,12 @@ TEST_F(Commands, DownloadFromTheMenuDecodesEnablesTheFileCommandsAndOffersSaveAs
         dialog.cmdExit->click();
     });
 
-    main().mnuDownload->trigger();
+    main().Menu("mnuDownload")->trigger();
 
     EXPECT_EQ(ui.modalShown, std::vector<std::string>{"transfer::UpDnLoad"});
     EXPECT_EQ(ctx->config.CWId, "DE K1ABC");
-    EXPECT_TRUE(main().fileCommandsEnabled());
-    EXPECT_TRUE(main().mnuSave->isEnabled());
+    EXPECT_TRUE(main().FileCommandsEnabled());
+    EXPECT_TRUE(main().Menu("mnuSave")->isEnabled());
     EXPECT_EQ(ui.saveDialogs.size(), 1u) << "Save As is offered";
     EXPECT_EQ(main().StatusBar1->PanelText(2), "Using Serial Port 1");
     ASSERT_FALSE(ui.boxes.empty());
@@ -93,10 +93,10 @@ TEST_F(Commands, TestSerialShowsItsHelpText) {
         auto& test = dynamic_cast<transfer::TestSerial&>(window);
         // The text box shows the CR LF line ends as plain line breaks.
         EXPECT_EQ(test.Text1->toPlainText(),
-                  QString::fromStdString(shell::GetHelpText(90)).replace("\r\n", "\n"));
+                  QString::fromStdString(context::GetHelpText(90)).replace("\r\n", "\n"));
         test.cmdOK->click();
     });
-    main().mnuTestSerial->trigger();
+    main().Menu("mnuTestSerial")->trigger();
     EXPECT_EQ(ui.modalShown, std::vector<std::string>{"transfer::TestSerial"});
 }
 
@@ -111,7 +111,7 @@ TEST_F(Commands, TheSerialTestForgetsItsResultsWhenClosed) {
         EXPECT_EQ(test.lblPassFail[0]->text(), "FAIL");
         test.cmdOK->click();
     });
-    main().mnuTestSerial->trigger();
+    main().Menu("mnuTestSerial")->trigger();
     EXPECT_FALSE(ctx->forms.isLoaded<transfer::TestSerial>());
 
     port.opens = [](int) { return false; };
@@ -122,7 +122,7 @@ TEST_F(Commands, TheSerialTestForgetsItsResultsWhenClosed) {
         EXPECT_EQ(test.lblPassFail[0]->palette().color(QPalette::WindowText), designColour);
         test.cmdOK->click();
     });
-    main().mnuTestSerial->trigger();
+    main().Menu("mnuTestSerial")->trigger();
 }
 
 }  // namespace

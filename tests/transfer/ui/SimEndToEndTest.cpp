@@ -24,6 +24,8 @@ public:
     void pump() override { fast_.pump(); }
     bool waitReadable(int handle, int maxMs) override { return fast_.waitReadable(handle, maxMs); }
     long long nowMs() const override { return fast_.nowMs(); }
+    int after(int ms, std::function<void()> fn) override { return fast_.after(ms, std::move(fn)); }
+    void cancel(int id) override { fast_.cancel(id); }
 
 private:
     platform::QtPacer fast_{0.01};
@@ -75,7 +77,7 @@ protected:
         ASSERT_FALSE(sim.path().empty());
         platform::SerialPort port(portsWithSimulatorOn3(sim));
         transfer::ControllerLink link(port, pacer);
-        transfer::Transfer transfer(link, config, view, boxes);
+        transfer::Transfer transfer(link, config, view, view, boxes);
         (transfer.*run)();
     }
 

@@ -19,12 +19,7 @@ using transfer::UpDnLoad;
 
 class UpDnLoadDialog : public TransferFixture {
 protected:
-    UpDnLoadDialog() {
-        host.setPortStatus = [this](const std::string& t) { panel2 = t; };
-        host.enableFileCommands = [this](bool on) { fileCommands = on; };
-        host.saveAFile = [this] { ++saveOffers; };
-        dialog = std::make_unique<UpDnLoad>(link, config, ui, host);
-    }
+    UpDnLoadDialog() { dialog = std::make_unique<UpDnLoad>(link, config, ui, host); }
 
     // Opens the dialog the way the main window does.
     void open(const char* tag, std::function<void(QDialog&)> script) {
@@ -62,8 +57,17 @@ protected:
         }
     }
 
+    // The main window's side of a transfer.
+    struct Host : transfer::TransferHost {
+        explicit Host(UpDnLoadDialog& t) : test(t) {}
+        void setPortStatus(const std::string& t) override { test.panel2 = t; }
+        void EnableFileCommands(bool on) override { test.fileCommands = on; }
+        void SaveAFile() override { ++test.saveOffers; }
+        UpDnLoadDialog& test;
+    };
+
     testing_support::ScriptedUi ui;
-    transfer::TransferHost host;
+    Host host{*this};
     std::unique_ptr<UpDnLoad> dialog;
     std::string panel2;
     bool fileCommands = false;

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <ostream>
 
-#include "platform/qt/QtItemList.h"
+#include "context/QtItemList.h"
 #include "vocabulary/CommandHelp.h"
 #include "vocabulary/OptionLists.h"
 #include "vocabulary/VoiceWords.h"
@@ -17,9 +17,9 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 QT_END_NAMESPACE
 
-using platform::ComboItemList;
-using platform::kItemDataRole;
-using platform::ListWidgetItemList;
+using context::ComboItemList;
+using context::kItemDataRole;
+using context::ListWidgetItemList;
 
 namespace {
 

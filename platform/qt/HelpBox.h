@@ -2,11 +2,11 @@
 #include <QString>
 #include <string>
 
-namespace shell {
+namespace platform {
 
 // A help text (CR LF lines) as a help box shows it.
 inline QString HelpBoxText(const std::string& text) {
     return QString::fromStdString(text).replace("\r\n", "\n");
 }
 
-}  // namespace shell
+}  // namespace platform

@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "context/Exchange.h"
+#include "context/MainWindowLink.h"
 #include "model/Config.h"
 #include "platform/core/Pacer.h"
 #include "platform/core/PortCtl.h"
@@ -11,15 +13,12 @@
 #include "vocabulary/ItemList.h"
 #include "vocabulary/VoiceWords.h"
 
-namespace shell {
+namespace context {
 
-class VOR370E;
-
-// The commands of the main window that open windows of other parts of the
-// editor. Each starts empty, and its menu item or tool then does nothing; the
-// part that owns the window sets it once, before Main runs (see app/Wiring.cpp):
-//
-//     ctx.commands.Zones = [&ctx] { ctx.ui.showModal(ctx.forms.get<Zones>()); };
+// The commands of the main window that open the windows of the editors, the
+// transfers, the report and Setup. Each starts empty, and its menu item or
+// tool then does nothing; the wiring (app/Wiring.cpp) sets each once, before
+// the start procedure runs.
 //
 // Upload and Download open the transfer dialog in its upload ("1") or
 // download ("2") view, with its progress frame hidden.
@@ -39,7 +38,9 @@ struct StartupLists {
 };
 
 // Everything the editor's windows share: the configuration, the settings, the
-// platform services and the windows. main() builds one; a test builds its own.
+// platform services, the hand-over values of the popups and the windows.
+// main() builds one; a test builds its own. Nothing here knows a window class:
+// the main window is reached through MainWindowLink, the others through Forms.
 struct AppContext {
     AppContext(platform::Ui& ui, platform::Pacer& pacer);
     AppContext(const AppContext&) = delete;
@@ -55,24 +56,29 @@ struct AppContext {
     platform::PortCtl* port = nullptr;  // the serial port, owned by main()
     std::string programFolder;          // where the open and save dialogs start
 
+    KeyPadExchange keypad;
+    VoiceExchange voice;
+    ReviewExchange review;
+
     // Set by the splash timer, polled by the start procedure.
     bool SplashDone = false;
 
     // False when another instance of the editor runs already.
     std::function<bool()> claimSingleInstance = [] { return true; };
     // Loads, hidden, the windows that show the start-up tables and returns their
-    // lists; the part that owns those windows sets it. Unset, only the word
-    // table is filled.
+    // lists. Unset, only the word table is filled.
     std::function<StartupLists(AppContext&)> startupLists;
     // Ends the program once the main window has closed.
     std::function<void()> endProgram;
+    // The main window, loaded at first use; set by the shell.
+    std::function<MainWindowLink&()> mainWindowLink;
 
     WindowCommands commands;
 
     // Last, so the windows go before the state they refer to.
     platform::Forms forms;
 
-    VOR370E& mainWindow();
+    MainWindowLink& mainWindow() { return mainWindowLink(); }
 };
 
-}  // namespace shell
+}  // namespace context

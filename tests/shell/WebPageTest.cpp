@@ -10,88 +10,10 @@
 #include <filesystem>
 
 #include "ShellFixture.h"
-#include "platform/qt/Forms.h"
-#include "platform/qt/ProgramFolder.h"
-#include "platform/qt/SingleInstance.h"
 #include "shell/WebPage.h"
+#include "support/qt/EnvVar.h"
 
 namespace {
-
-// Sets an environment variable for one scope.
-class EnvVar {
-public:
-    EnvVar(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)) {
-        had_ = qEnvironmentVariableIsSet(name);
-        qputenv(name, value);
-    }
-    ~EnvVar() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    QByteArray old_;
-    bool had_;
-};
-
-TEST(SingleInstanceLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
-    QTemporaryDir runtime;
-    EnvVar env("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    auto first = std::make_unique<platform::SingleInstanceLock>("VOR370E.lock");
-    EXPECT_TRUE(first->acquire());
-    EXPECT_TRUE(first->acquire()) << "the holder may ask again";
-    platform::SingleInstanceLock second("VOR370E.lock");
-    EXPECT_FALSE(second.acquire());
-    first.reset();
-    EXPECT_TRUE(second.acquire());
-}
-
-TEST(ProgramFolder, IsTheFolderOfTheRunningProgram) {
-    EXPECT_EQ(platform::programFolder(), QCoreApplication::applicationDirPath().toStdString());
-}
-
-class Window : public QDialog {
-public:
-    ~Window() override { ++destroyed; }
-    static inline int destroyed = 0;
-};
-
-TEST(Forms, OneInstanceUntilUnloadAndAFreshOneAfter) {
-    platform::Forms forms;
-    Window& first = forms.get<Window>();
-    first.setWindowTitle("changed");
-    EXPECT_EQ(&forms.get<Window>(), &first);
-    first.show();
-
-    Window::destroyed = 0;
-    forms.unload<Window>();
-    EXPECT_FALSE(forms.isLoaded<Window>());
-    EXPECT_FALSE(first.isVisible());
-    EXPECT_EQ(Window::destroyed, 0) << "still usable by the handler that unloaded it";
-    EXPECT_EQ(first.windowTitle(), "changed");
-
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(Window::destroyed, 1);
-    Window& second = forms.get<Window>();
-    EXPECT_TRUE(second.windowTitle().isEmpty()) << "a fresh instance";
-}
-
-TEST(Forms, DefinedWindowsAreMadeByTheirFactory) {
-    platform::Forms forms;
-    int made = 0;
-    forms.define<Window>([&] {
-        ++made;
-        return new Window;
-    });
-    forms.get<Window>();
-    forms.get<Window>();
-    forms.unload<Window>();
-    forms.get<Window>();
-    EXPECT_EQ(made, 2);
-}
 
 // The fake URL opener writes its arguments into a FIFO that the test reads, so
 // the test waits for exactly the moment the detached process has run.
@@ -133,12 +55,12 @@ protected:
 
     QTemporaryDir dir;
     std::string fifo;
-    EnvVar path{"PATH", (QTemporaryDir().path() + "/none").toUtf8()};
+    testing_support::EnvVar path{"PATH", (QTemporaryDir().path() + "/none").toUtf8()};
 };
 
 TEST_F(WebPageTest, OpensTheAddressWithTheDesktopsUrlOpener) {
     installOpener();
-    EnvVar onPath("PATH", (dir.path() + "/bin").toUtf8());
+    testing_support::EnvVar onPath("PATH", (dir.path() + "/bin").toUtf8());
     EXPECT_TRUE(shell::OpenWebPage("http://www.dad370.example/index.html"));
     EXPECT_EQ(openerArguments(), "http://www.dad370.example/index.html\n");
 }
@@ -152,8 +74,8 @@ TEST_F(WebPageTest, WithoutAnOpenerNothingStarts) {
 
 TEST_F(WebPageTest, TheLookupsScratchFileIsEmptiedAndDeleted) {
     installOpener();
-    EnvVar onPath("PATH", (dir.path() + "/bin").toUtf8());
-    EnvVar temp("TMPDIR", (dir.path() + "/tmp").toUtf8());
+    testing_support::EnvVar onPath("PATH", (dir.path() + "/bin").toUtf8());
+    testing_support::EnvVar temp("TMPDIR", (dir.path() + "/tmp").toUtf8());
     EXPECT_EQ(shell::GetTempFolder(), (dir.path() + "/tmp/").toStdString());
     const std::string scratch = shell::GetTempFolder() + "dummy.html";
     QFile f(QString::fromStdString(scratch));
@@ -168,8 +90,8 @@ TEST_F(WebPageTest, TheLookupsScratchFileIsEmptiedAndDeleted) {
 
 TEST_F(WebPageTest, AnUnusableTemporaryFolderDoesNotStopTheLookup) {
     installOpener();
-    EnvVar onPath("PATH", (dir.path() + "/bin").toUtf8());
-    EnvVar temp("TMPDIR", (dir.path() + "/missing").toUtf8());
+    testing_support::EnvVar onPath("PATH", (dir.path() + "/bin").toUtf8());
+    testing_support::EnvVar temp("TMPDIR", (dir.path() + "/missing").toUtf8());
     EXPECT_GE(shell::FindBrowser().result, 32);
 }
 

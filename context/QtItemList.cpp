@@ -1,10 +1,10 @@
-#include "platform/qt/QtItemList.h"
+#include "context/QtItemList.h"
 
 #include <QSignalBlocker>
 #include <stdexcept>
 #include <string>
 
-namespace platform {
+namespace context {
 namespace {
 
 void requireIndex(int index, int count) {
@@ -59,4 +59,4 @@ void ListWidgetItemList::setItemData(int index, std::int32_t data) {
     list_.item(index)->setData(kItemDataRole, data);
 }
 
-}  // namespace platform
+}  // namespace context

@@ -8,7 +8,7 @@
 
 #include "vocabulary/ItemList.h"
 
-namespace platform {
+namespace context {
 
 inline constexpr int kItemDataRole = Qt::UserRole;
 
@@ -39,4 +39,4 @@ private:
     int newest_ = -1;
 };
 
-}  // namespace platform
+}  // namespace context

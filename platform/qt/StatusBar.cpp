@@ -1,9 +1,9 @@
-#include "shell/StatusBar.h"
+#include "platform/qt/StatusBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
-namespace shell {
+namespace platform {
 
 StatusBar::StatusBar(const std::vector<int>& stretch, QWidget* parent) : QFrame(parent) {
     auto* row = new QHBoxLayout(this);
@@ -32,4 +32,4 @@ void StatusBar::SetPanelText(int panel, const QString& text) {
     Panel(panel).setText(text);
 }
 
-}  // namespace shell
+}  // namespace platform

@@ -5,7 +5,7 @@
 
 #include "platform/core/MessageBoxes.h"
 
-namespace shell {
+namespace context {
 
 // The help text of a topic (0 start-up tip, 1 Setup, 10 zones, 20 codes,
 // 30 timers, 40 CW, 50 voice, 60 tones, 70 event macros, 75 user macros,
@@ -16,4 +16,4 @@ std::string GetHelpText(int topic);
 // The box for an unexpected run-time error while a file is being read.
 void ReportError(platform::MessageBoxes& boxes, int errorNumber);
 
-}  // namespace shell
+}  // namespace context

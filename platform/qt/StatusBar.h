@@ -5,7 +5,7 @@
 
 class QLabel;
 
-namespace shell {
+namespace platform {
 
 // A status bar of sunken text panels, numbered from 1 as the system names them.
 class StatusBar : public QFrame {
@@ -23,4 +23,4 @@ private:
     std::vector<QLabel*> panels_;
 };
 
-}  // namespace shell
+}  // namespace platform

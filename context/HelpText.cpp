@@ -1,8 +1,8 @@
-#include "shell/HelpText.h"
+#include "context/HelpText.h"
 
 #include <array>
 
-namespace shell {
+namespace context {
 
 namespace {
 
@@ -304,4 +304,4 @@ void ReportError(platform::MessageBoxes& boxes, int errorNumber) {
                  platform::MsgButtons::OK, platform::MsgIcon::Critical, " DAD-370 Editor");
 }
 
-}  // namespace shell
+}  // namespace context

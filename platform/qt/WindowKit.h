@@ -1,0 +1,58 @@
+#pragma once
+// The small pieces every window of both programs is built from: placement in
+// twips, the common dialog set-up, names for control arrays, and labels that
+// answer a click.
+#include <QDialog>
+#include <QLabel>
+#include <QString>
+
+namespace platform {
+
+// The design geometry is in twips; the windows use 15 twips to the pixel.
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int px(int twips) {
+    return twips / kTwipsPerPixel;
+}
+
+// Sets a control's geometry from its design position and size in twips.
+void placeTwips(QWidget& w, int left, int top, int width, int height);
+
+// What sort of frame a dialog gets. Every dialog is fixed, without minimise and
+// maximise buttons; a popup that only its own buttons may close has no close box.
+enum class Frame { WithCloseBox, NoCloseBox };
+
+// The common set-up of a dialog window: its name (the system's window name,
+// which tests find it by), caption, the windows' font and the fixed frame.
+void setUpDialog(QDialog& window, const QString& name, const QString& caption,
+                 Frame frame = Frame::WithCloseBox);
+
+// The font of the system's dialogs.
+QFont dialogFont();
+
+// Element index of a control array, named "name(index)" (lblCode(3)).
+QString arrayName(const QString& name, int index);
+template <class W>
+W* named(W* control, const QString& name, int index = -1) {
+    control->setObjectName(index < 0 ? name : arrayName(name, index));
+    return control;
+}
+
+// A label that answers the mouse: a value that opens a popup when clicked, a
+// row number that opens a review on a double click. It shows the hand pointer.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget* parent = nullptr);
+    ClickLabel(const QString& text, QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+}  // namespace platform
