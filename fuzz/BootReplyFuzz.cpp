@@ -1,5 +1,5 @@
 // The loader's reply reader fed arbitrary replies through the fake port on the
-// virtual clock: the erase sequence and a record exchange must end, and the
+// virtual clock: the erase exchanges and a record exchange must end, and the
 // reply check accepts only a reply that echoes the record.
 #include <cstddef>
 #include <cstdint>
@@ -15,12 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     loader::BootLink link(end.port, end.pacer, display);
 
     link.OpenPort(1);
-    if (link.EraseBlocks()) {
-        const std::size_t before = end.port.written.size();
-        link.SendHexLine(fuzzing::kFirmwareRecord);
-        fuzzing::Require(end.port.written.size() ==
-                         before + std::string(fuzzing::kFirmwareRecord).size());
-    }
+    fuzzing::EraseAndSendARecord(link);
 
     // The reply check alone, on a record and a reply cut from the input.
     const std::string bytes(reinterpret_cast<const char*>(data), size);

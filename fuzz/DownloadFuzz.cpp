@@ -28,8 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     transfer::ControllerLink link(end.port, end.pacer);
     model::Config config = Defaults();
     fuzzing::NoView view;
+    fuzzing::NoHost host;
     fuzzing::LastBox boxes;
-    transfer::Transfer transfer(link, config, view, boxes);
+    transfer::Transfer transfer(link, config, view, host, boxes);
 
     transfer.DownloadFromController();
 

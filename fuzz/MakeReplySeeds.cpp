@@ -30,8 +30,9 @@ std::string DownloadReplies(const transfer::MemoryImage& image, sim::SimOptions 
     transfer::ControllerLink link(end.port, end.pacer);
     model::Config config;
     fuzzing::NoView view;
+    fuzzing::NoHost host;
     fuzzing::LastBox boxes;
-    transfer::Transfer(link, config, view, boxes).DownloadFromController();
+    transfer::Transfer(link, config, view, host, boxes).DownloadFromController();
     return script;
 }
 
@@ -47,8 +48,7 @@ std::string BootReplies(ispsim::Options options) {
     fuzzing::NoDisplay display;
     loader::BootLink link(end.port, end.pacer, display);
     link.OpenPort(1);
-    if (link.EraseBlocks())
-        link.SendHexLine(fuzzing::kFirmwareRecord);
+    fuzzing::EraseAndSendARecord(link);
     return script;
 }
 

@@ -74,9 +74,12 @@ struct NoView : transfer::TransferView {
     void setPercentText(const std::string&) override {}
     void setProgress(int) override {}
     void setProgressFrameVisible(bool) override {}
+};
+
+struct NoHost : transfer::TransferHost {
     void setPortStatus(const std::string&) override {}
-    void enableFileCommands(bool) override {}
-    void saveAFile() override {}
+    void EnableFileCommands(bool) override {}
+    void SaveAFile() override {}
 };
 
 // Keeps the text of the last message box.
@@ -92,15 +95,22 @@ struct LastBox : platform::MessageBoxes {
 
 struct NoDisplay : loader::LinkDisplay {
     void setResults(const std::string&) override {}
-    void setPrgmCaption(const std::string&) override {}
-    void showPrgmCaption() override {}
-    void setBarRange(int, int) override {}
-    void setBarValue(int) override {}
-    void showBar() override {}
 };
 
 // The record the loader's targets send after the erase: the first record of
 // the firmware in the tests.
 inline constexpr const char* kFirmwareRecord = ":101000003F938F2B914905F619A59778A5B322FB3D";
+
+// The exchanges of a programming run's start on an opened link: ping,
+// calibration, the three block erases, then one record. False at the first
+// one that fails.
+inline bool EraseAndSendARecord(loader::BootLink& link) {
+    if (!link.PingDevice() || !link.SendCalibrate())
+        return false;
+    for (int block = 1; block <= 3; ++block)
+        if (!link.SendEraseCommand(block))
+            return false;
+    return link.SendHexLine(kFirmwareRecord);
+}
 
 }  // namespace fuzzing
