@@ -1,7 +1,11 @@
 // Uploads and downloads the factory image through the termios port and the real
 // pacer against dad370-sim on a pseudo-terminal, and prints for each direction
 // the wall time, the pacing floor (the sum of the pauses the protocol asked
-// for), their ratio, the process CPU time and the longest stall of the event loop.
+// for), their ratio, the process CPU time and the longest stall of the event
+// loop. Each direction runs once without the stall meter, for the times and the
+// CPU, and once with it, for the stalls: the meter's own ticks would otherwise
+// be counted as the transfer's. Every figure is judged against what the machine
+// allowed in the same run (bench/BenchTargets.h).
 #include <sys/resource.h>
 #include <time.h>
 
@@ -14,6 +18,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/BenchTargets.h"
 #include "model/Config.h"
 #include "platform/core/SerialPort.h"
 #include "platform/qt/QtPacer.h"
@@ -72,7 +77,6 @@ double cpuSeconds() {
 // beyond its interval is the longest time the event loop was kept from running.
 class StallMeter {
 public:
-    bool enabled = true;
     StallMeter() {
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
@@ -86,8 +90,7 @@ public:
         worstMs_ = 0;
         last_ = -1;
         clock_.start();
-        if (enabled)
-            timer_.start(kIntervalMs);
+        timer_.start(kIntervalMs);
     }
     double stop() {
         timer_.stop();
@@ -102,30 +105,37 @@ private:
     double worstMs_ = 0;
 };
 
-struct Figures {
-    double wallS, floorS, cpuS, stallMs;
-    bool ok;
-};
+using bench::Figures;
 
+// Runs one transfer; with a meter its stalls are measured, without one its
+// times and CPU. Either way the CPU is the difference of two readings of the
+// same window, so it cannot come out negative.
 template <typename Run>
-Figures measure(FloorPacer& pacer, StallMeter& meter, Run run) {
+Figures measure(FloorPacer& pacer, StallMeter* meter, Run run) {
     pacer.floorMs = 0;
     QElapsedTimer wall;
     const double cpu0 = cpuSeconds();
-    meter.start();
+    if (meter)
+        meter->start();
     wall.start();
     const bool ok = run();
     const double wallS = wall.nsecsElapsed() / 1e9;
-    const double stall = meter.stop();
+    const double stall = meter ? meter->stop() : 0;
     return {wallS, pacer.floorMs / 1000.0, cpuSeconds() - cpu0, stall, ok};
 }
 
-void print(const char* name, const Figures& f, double meterShare) {
+void printTimes(const char* name, const Figures& f, const bench::Baseline& machine) {
     std::printf(
-        "%-9s %s  wall %8.3f s  floor %8.3f s  ratio %.4f  cpu %.3f s (%.2f %%; "
-        "%.2f %% without the stall meter)  longest event-loop stall %.1f ms\n",
-        name, f.ok ? "ok  " : "FAIL", f.wallS, f.floorS, f.wallS / f.floorS, f.cpuS,
-        100.0 * f.cpuS / f.wallS, 100.0 * (f.cpuS / f.wallS - meterShare), f.stallMs);
+        "%-9s %s  wall %8.3f s  floor %8.3f s  ratio %.4f (%.4f beyond the machine's own)  "
+        "cpu %.3f s (%.2f %%)\n",
+        name, f.ok ? "ok  " : "FAIL", f.wallS, f.floorS, f.wallS / f.floorS,
+        bench::Overhead(f, machine), f.cpuS, 100.0 * bench::CpuShare(f));
+    std::fflush(stdout);
+}
+
+void printStall(const char* name, const Figures& f, const bench::Baseline& machine) {
+    std::printf("%-9s %s  longest event-loop stall %.1f ms (%.1f ms beyond the idle loop's)\n",
+                name, f.ok ? "ok  " : "FAIL", f.stallMs, bench::ExtraStallMs(f, machine));
     std::fflush(stdout);
 }
 
@@ -137,8 +147,7 @@ double monotonicMs() {
 
 // What the machine itself allows: the mean lateness of a plain 20 ms
 // nanosleep, and the longest stall of an event loop that does nothing.
-// Returns the CPU share of the stall meter's own ticks, measured while idle.
-double printBaseline(StallMeter& meter) {
+bench::Baseline measureBaseline(StallMeter& meter) {
     const int sleeps = 500;
     double late = 0;
     for (int i = 0; i < sleeps; ++i) {
@@ -149,17 +158,15 @@ double printBaseline(StallMeter& meter) {
     }
     QEventLoop idle;
     QTimer::singleShot(10'000, &idle, &QEventLoop::quit);
-    const double cpu0 = cpuSeconds();
     meter.start();
     idle.exec();
-    const double stall = meter.stop();
-    const double meterShare = (cpuSeconds() - cpu0) / 10.0;
+    const bench::Baseline machine{1 + late / sleeps / 20, meter.stop()};
     std::printf(
-        "baseline  nanosleep(20 ms) late by %.3f ms on average (ratio floor %.4f); "
-        "idle event loop's longest stall %.1f ms; the stall meter's own cpu %.2f %%\n",
-        late / sleeps, 1 + late / sleeps / 20, stall, 100 * meterShare);
+        "baseline  nanosleep(20 ms) late by %.3f ms on average (machine factor %.4f); "
+        "idle event loop's longest stall %.1f ms\n",
+        late / sleeps, machine.machineFactor, machine.idleStallMs);
     std::fflush(stdout);
-    return meterShare;
+    return machine;
 }
 
 }  // namespace
@@ -167,8 +174,7 @@ double printBaseline(StallMeter& meter) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QString simPath = DAD370_SIM_PATH;
-    // --no-meter leaves the 10 ms stall meter off: its own ticks make the paced
-    // waits wake later, so the ratio and CPU are best read from such a run.
+    // --no-meter skips the runs with the stall meter.
     bool useMeter = true;
     for (int i = 1; i < argc; ++i) {
         if (QString(argv[i]) == "--no-meter")
@@ -196,29 +202,37 @@ int main(int argc, char** argv) {
     transfer::ControllerLink link(port, pacer);
     transfer::Transfer transfer(link, config, view, view, boxes);
     StallMeter meter;
-    meter.enabled = useMeter;
-    const double meterShare = printBaseline(meter);
+    const bench::Baseline machine = measureBaseline(meter);
     const std::string done = "Completed with no errors";
-
-    const Figures up = measure(pacer, meter, [&] {
+    auto upload = [&] {
         transfer.UploadToController();
         return boxes.last.find(done) != std::string::npos;
-    });
-    print("upload", up, meterShare);
-    const Figures down = measure(pacer, meter, [&] {
+    };
+    auto download = [&] {
         transfer.DownloadFromController();
         return boxes.last.find(done) != std::string::npos;
-    });
-    print("download", down, meterShare);
+    };
+
+    const Figures up = measure(pacer, nullptr, upload);
+    printTimes("upload", up, machine);
+    const Figures down = measure(pacer, nullptr, download);
+    printTimes("download", down, machine);
+    bool met = bench::OverheadMet(up, machine) && bench::OverheadMet(down, machine);
+    if (useMeter) {
+        const Figures upStall = measure(pacer, &meter, upload);
+        printStall("upload", upStall, machine);
+        const Figures downStall = measure(pacer, &meter, download);
+        printStall("download", downStall, machine);
+        met = met && bench::StallMet(upStall, machine) && bench::StallMet(downStall, machine);
+    }
 
     sim.closeWriteChannel();
     if (!sim.waitForFinished(5000))
         sim.kill();
-    const bool met = up.ok && down.ok && up.wallS / up.floorS <= 1.03 &&
-                     down.wallS / down.floorS <= 1.03 && up.cpuS / up.wallS - meterShare <= 0.02 &&
-                     down.cpuS / down.wallS - meterShare <= 0.02 && up.stallMs <= 30 &&
-                     down.stallMs <= 30;
-    std::printf("targets (ratio <= 1.03, cpu without the meter <= 2 %%, stall <= 30 ms): %s\n",
-                met ? "met" : "MISSED");
+    std::printf(
+        "targets (wall / floor / machine factor <= %.2f, cpu <= %.0f %%, stall beyond the idle "
+        "loop's <= %.0f ms): %s\n",
+        bench::kMaxOverhead, 100 * bench::kMaxCpuShare, bench::kMaxExtraStallMs,
+        met ? "met" : "MISSED");
     return met ? 0 : 1;
 }

@@ -112,6 +112,19 @@ int CreateTempFile(const std::filesystem::path& target, std::string& tempPath) {
     return -1;
 }
 
+// Overwrites the file itself, for a folder where no new file may be made: the
+// bytes go over the old ones and the rest is cut off, so a failure part-way
+// leaves at worst a mix, which is reported.
+bool WriteInPlace(const std::filesystem::path& target, const std::string& bytes) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+              ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    return ok;
+}
+
 void SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
@@ -146,8 +159,12 @@ bool WriteDataFile(const Config& config, const std::string& path) {
 
     std::string tempPath;
     const int fd = CreateTempFile(target, tempPath);
-    if (fd < 0)
+    if (fd < 0) {
+        // A writable file in a folder we may not add to is written in place.
+        if (exists && (errno == EACCES || errno == EPERM))
+            return WriteInPlace(target, DataFileBytes(config));
         return false;
+    }
     bool ok = !exists || ::fchmod(fd, existing.st_mode & 07777) == 0;
     ok = ok && WriteAll(fd, DataFileBytes(config)) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;

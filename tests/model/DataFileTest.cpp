@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -338,9 +339,6 @@ TEST_F(DataFileTest, FailedSaveKeepsThePreviousFile) {
     WriteBytes(readOnlyFile, "previous");
     fs::permissions(readOnlyFile, fs::perms::owner_read);
     fs::create_directory(folder / "dir.370");
-    fs::create_directory(folder / "locked");
-    WriteBytes(folder / "locked" / "x.370", "previous");
-    fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
     const Names before = folder.Entries();
 
     const struct {
@@ -350,19 +348,59 @@ TEST_F(DataFileTest, FailedSaveKeepsThePreviousFile) {
         {"into a missing folder", folder / "missing" / "x.370"},
         {"onto a folder", folder / "dir.370"},
         {"onto a read-only file", readOnlyFile},
-        {"into a read-only folder", folder / "locked" / "x.370"},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
-        if (::geteuid() == 0 && t.target.parent_path() == folder / "locked")
-            continue;  // permissions do not stop the superuser
         EXPECT_FALSE(WriteDataFile(DefaultModel(), t.target.string()));
         EXPECT_EQ(folder.Entries(), before);
     }
     EXPECT_EQ(ReadBytes(readOnlyFile), "previous");
-    EXPECT_EQ(ReadBytes(folder / "locked" / "x.370"), "previous");
     EXPECT_TRUE(fs::is_directory(folder / "dir.370"));
     EXPECT_TRUE(fs::is_empty(folder / "dir.370"));
+}
+
+// Where no temporary file can be made next to it, a writable file is written in
+// place; a new file cannot be made there at all, and a failure part-way through
+// the write is reported.
+TEST_F(DataFileTest, SaveInAFolderWithoutWriteAccessWritesTheFileInPlace) {
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::others_read |
+                                       fs::perms::others_exec | fs::perms::group_read |
+                                       fs::perms::group_exec);
+    const auto locked = folder / "locked";
+    fs::create_directory(locked);
+    const auto target = locked / "x.370";
+    const auto full = locked / "full.370";
+    const auto everyoneMayWrite = fs::perms::owner_read | fs::perms::owner_write |
+                                  fs::perms::group_read | fs::perms::group_write |
+                                  fs::perms::others_read | fs::perms::others_write;
+    for (const auto& file : {target, full}) {
+        WriteBytes(file, "previous");
+        fs::permissions(file, everyoneMayWrite);
+    }
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+
+    EXPECT_TRUE(AsOrdinaryUser([&] { return WriteDataFile(DefaultModel(), target.string()); }));
+    EXPECT_EQ(ReadBytes(target), GoldenDefaults());
+    EXPECT_EQ(fs::status(target).permissions(), everyoneMayWrite);
+
+    EXPECT_FALSE(AsOrdinaryUser(
+        [&] { return WriteDataFile(DefaultModel(), (locked / "new.370").string()); }));
+
+    // A file size limit below the file's size makes the write fail part-way.
+    EXPECT_FALSE(AsOrdinaryUser([&] {
+        rlimit small{4096, 4096};
+        ::signal(SIGXFSZ, SIG_IGN);
+        return ::setrlimit(RLIMIT_FSIZE, &small) == 0 &&
+               WriteDataFile(DefaultModel(), full.string());
+    }));
+
+    Names entries;
+    for (const auto& entry : fs::directory_iterator(locked))
+        entries.push_back(entry.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (Names{"full.370", "x.370"}));
 }
 
 TEST_F(DataFileTest, SaveFailingPartWayKeepsThePreviousFile) {

@@ -1,7 +1,10 @@
 #include "ModelTestSupport.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -78,6 +81,25 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     for (const auto& line : lines)
         bytes += line + "\r\n";
     return bytes;
+}
+
+bool AsOrdinaryUser(const std::function<bool()>& body) {
+    if (::geteuid() != 0)
+        return body();
+    constexpr uid_t kNobody = 65534;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(2);
+        ::_exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) > 1) {
+        ADD_FAILURE() << "cannot run as an ordinary user";
+        return false;
+    }
+    return WEXITSTATUS(status) == 0;
 }
 
 TempFolder::TempFolder() {

@@ -2,6 +2,7 @@
 // Shared pieces of the model tests: a model that differs from the factory one in
 // every value, files in a private folder, and the committed golden file.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ std::string GoldenDefaults();
 // The file's lines split at CR LF, and joined back with a CR LF after each.
 std::vector<std::string> SplitLines(const std::string& bytes);
 std::string JoinLines(const std::vector<std::string>& lines);
+
+// Runs body as an ordinary user and returns what it returned. The superuser,
+// whom folder permissions do not stop, runs it in a child process under the
+// "nobody" user; what the body needs must be reachable by everyone.
+bool AsOrdinaryUser(const std::function<bool()>& body);
 
 // A fresh empty folder, removed with everything in it when the object goes.
 class TempFolder {

@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <filesystem>
@@ -354,6 +356,30 @@ TEST_F(MainWindowTest, PortStatusGoesToTheSecondPanel) {
     transfer::TransferHost& status = main();
     status.setPortStatus("COM2 Open");
     EXPECT_EQ(main().StatusBar1->PanelText(2), "COM2 Open");
+}
+
+// The lower status bar closes the window: no other bar, nor any part of one,
+// shows below it, whatever the window's size.
+TEST_F(MainWindowTest, NothingShowsBelowTheLowerStatusBar) {
+    for (const QSize size : {QSize(1040, 700), QSize(800, 560), QSize(1280, 1000)}) {
+        SCOPED_TRACE(size.width());
+        main().resize(size);
+        QApplication::processEvents();
+        EXPECT_TRUE(main().findChildren<QStatusBar*>().isEmpty());
+        const QWidget* lower = main().StatusBar2;
+        const QRect lowerRect(lower->mapTo(&main(), QPoint(0, 0)), lower->size());
+        EXPECT_EQ(lowerRect.bottom(), main().rect().bottom());
+        EXPECT_EQ(lowerRect.width(), main().width());
+        for (const QWidget* w : main().findChildren<QWidget*>()) {
+            if (!w->isVisible() || w == lower || lower->isAncestorOf(w) || w->isWindow())
+                continue;
+            const QRect r(w->mapTo(&main(), QPoint(0, 0)), w->size());
+            if (r.contains(lowerRect))
+                continue;  // the central widget that holds it
+            EXPECT_LT(r.bottom(), lowerRect.top())
+                << w->metaObject()->className() << " " << w->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(MainWindowTest, ScreenshotOfTheMainWindow) {

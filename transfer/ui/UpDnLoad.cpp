@@ -72,6 +72,12 @@ void UpDnLoad::buildControls() {
     Line6 = makeLine(SSFrame1, QFrame::HLine);
 
     frmPrgm = new QGroupBox(" Upload / Download Data File ", SSFrame1);
+    // The dialog keeps the frame's room while it is hidden, so that the progress
+    // shows in full from the first packet on without the dialog having to grow
+    // (which a window manager may refuse).
+    QSizePolicy keepRoom = frmPrgm->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    frmPrgm->setSizePolicy(keepRoom);
     lblStat = new QLabel("Status", frmPrgm);
     Label2[0] = new QLabel("Number ACK", frmPrgm);
     Label2[1] = new QLabel("Number NAK", frmPrgm);

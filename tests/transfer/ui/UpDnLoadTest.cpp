@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -36,6 +37,24 @@ protected:
         auto v = [&](QWidget* w) { return !w->isHidden(); };
         return {v(dialog->cmdUpload), v(dialog->cmdDownload), v(dialog->Image1), v(dialog->Image2),
                 v(dialog->Line3),     v(dialog->Line4),       v(dialog->Line5),  v(dialog->Line6)};
+    }
+
+    // The progress frame's labels and bar as the user sees them: each one shown,
+    // at no less than the size it asks for, inside the dialog.
+    void expectProgressShownInFull() {
+        const std::pair<const char*, QWidget*> shown[] = {
+            {"lblStat", dialog->lblStat},      {"Label2(0)", dialog->Label2[0]},
+            {"lblACK", dialog->lblACK},        {"Label2(1)", dialog->Label2[1]},
+            {"lblNAK", dialog->lblNAK},        {"ProgressBar1", dialog->ProgressBar1},
+            {"lblPercent", dialog->lblPercent}};
+        for (const auto& [name, w] : shown) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_GE(w->width(), w->sizeHint().width());
+            EXPECT_GE(w->height(), w->sizeHint().height());
+            const QRect inDialog(w->mapTo(dialog.get(), QPoint(0, 0)), w->size());
+            EXPECT_TRUE(dialog->rect().contains(inDialog)) << "cut off by the dialog's edge";
+        }
     }
 
     // The main window's side of a transfer.
@@ -143,6 +162,37 @@ TEST_F(UpDnLoadDialog, TheBarIsFullFromPacket33On) {
         dialog->setProgress(0);
         EXPECT_EQ(dialog->ProgressBar1->value(), 0);
     });
+}
+
+TEST_F(UpDnLoadDialog, TheProgressIsShownInFullFromTheFirstPacketOn) {
+    controllerOn(1, {.nakPacket = 2});
+    std::vector<std::string> seen;
+    pacer.onPump = [&] {
+        // The real pacer lets the window lay itself out and repaint during each wait.
+        QApplication::processEvents();
+        const std::string status = dialog->lblStat->text().toStdString();
+        if (status.rfind("Uploading Packet", 0) != 0 || (!seen.empty() && seen.back() == status))
+            return;
+        seen.push_back(status);
+        SCOPED_TRACE(seen.back());
+        expectProgressShownInFull();
+        if (seen.size() == 2) {
+            EXPECT_TRUE(dialog->grab().save("UpDnLoad-uploading.png"));
+        }
+    };
+    open("1", [&](QDialog& d) {
+        QApplication::processEvents();
+        const QSize before = d.size();
+        dialog->cmdUpload->click();
+        EXPECT_EQ(d.size(), before) << "the dialog keeps its own size";
+        EXPECT_EQ(dialog->lblStat->text(), "Upload Checksum Does Not Compare");
+        EXPECT_EQ(dialog->lblNAK->text(), "1");
+        SCOPED_TRACE("after the failure");
+        expectProgressShownInFull();
+        EXPECT_TRUE(d.grab().save("UpDnLoad-failed.png"));
+    });
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"Uploading Packet 1 of 34", "Uploading Packet 2 of 34"}));
 }
 
 TEST_F(UpDnLoadDialog, AFailedPortSearchHidesTheProgressFrame) {
