@@ -116,7 +116,9 @@ TEST_F(CodesWindow, StoredForcedKeySelectsItsItem) {
         {"0", "*  Key"}, {"3", "B  Key"}, {"5", "D  Key"}, {"9", "D  Key"},
         {"", "D  Key"},  {"x", "D  Key"}, {"-1", ""},
     };
-    for (const auto& [stored, shown] : cases) {
+    for (const auto& entry : cases) {
+        const std::string& stored = entry.first;
+        const QString& shown = entry.second;
         ctx->config.ForcedEntry = stored;
         ASSERT_TRUE(fromMenu("mnuCodes", [&](QDialog& w) {
             auto& list = control<QComboBox>(w, "cmbForced");
