@@ -1,48 +1,16 @@
 #include "editors/logic/CwOptions.h"
 
-#include <cstdint>
-#include <limits>
-
+#include "editors/logic/WholeNumber.h"
 #include "vocabulary/OptionLists.h"
 
 namespace editors {
-
-std::optional<int> StoredNumber(const std::string& text) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    const std::size_t digitsFrom = i;
-    long value = 0;
-    while (i < n && text[i] >= '0' && text[i] <= '9') {
-        value = value * 10 + (text[i] - '0');
-        if (value > 32768)
-            return std::nullopt;
-        ++i;
-    }
-    if (i == digitsFrom)
-        return std::nullopt;
-    while (i < n && text[i] == ' ')
-        ++i;
-    if (i != n)
-        return std::nullopt;
-    if (negative)
-        value = -value;
-    if (value < std::numeric_limits<std::int16_t>::min() ||
-        value > std::numeric_limits<std::int16_t>::max())
-        return std::nullopt;
-    return static_cast<int>(value);
-}
 
 namespace {
 
 // Position of the stored code in a list of `count` items whose first item has
 // code `firstCode`.
 int Position(const std::string& stored, int firstCode, int count) {
-    const auto code = StoredNumber(stored);
+    const auto code = WholeNumber16(stored);
     if (!code)
         return -1;
     const int position = *code - firstCode;

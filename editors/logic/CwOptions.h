@@ -2,18 +2,13 @@
 // The CW window's stored option codes and the list positions and texts they
 // stand for. The printed report turns the codes into texts with these, so it
 // prints the same whether or not the CW window was ever opened.
-#include <optional>
 #include <string>
 
 namespace editors {
 
-// A stored code read as a 16-bit integer: optional blanks around an optional
-// sign and decimal digits. Anything else (empty, letters, out of range) is no
-// number, and the window then selects nothing.
-std::optional<int> StoredNumber(const std::string& text);
-
-// The list positions the CW window selects for the stored codes; -1 when the
-// code has no item (cmbCWFreq and cmbCWSpeed have no code 0).
+// The list positions the CW window selects for the stored codes, read as
+// 16-bit whole numbers (WholeNumber16); -1 when the code has no item (cmbCWFreq and cmbCWSpeed have
+// no code 0).
 int CWFreqIndex(const std::string& CWFreq);      // position code - 1 of 32
 int MuteFreqIndex(const std::string& MuteFreq);  // position code of 33
 int CWSpeedIndex(const std::string& CWSpeed);    // position code - 1 of 5

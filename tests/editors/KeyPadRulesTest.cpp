@@ -102,6 +102,7 @@ TEST(WholeNumber, SixteenBitWholeNumbersOnly) {
         {"0", 0},
         {"0060", 60},
         {" 5 ", 5},
+        {" +23 ", 23},
         {"+7", 7},
         {"-1", -1},
         {"32767", 32767},
@@ -113,6 +114,7 @@ TEST(WholeNumber, SixteenBitWholeNumbersOnly) {
         {"1.5", std::nullopt},
         {"1 2", std::nullopt},
         {"x", std::nullopt},
+        {"FF", std::nullopt},
         {"99999999999", std::nullopt},
     };
     for (const auto& c : cases)

@@ -83,18 +83,4 @@ TEST(CwOptions, StoredCodesGiveTheTextsOfTheItemsTheWindowSelects) {
     });
 }
 
-TEST(CwOptions, StoredNumberReadsA16BitIntegerOrNothing) {
-    EXPECT_EQ(StoredNumber("23"), 23);
-    EXPECT_EQ(StoredNumber(" +23 "), 23);
-    EXPECT_EQ(StoredNumber("-32768"), -32768);
-    EXPECT_EQ(StoredNumber("32767"), 32767);
-    EXPECT_EQ(StoredNumber("32768"), std::nullopt);
-    EXPECT_EQ(StoredNumber("99999999999999999999"), std::nullopt);
-    EXPECT_EQ(StoredNumber(""), std::nullopt);
-    EXPECT_EQ(StoredNumber(" "), std::nullopt);
-    EXPECT_EQ(StoredNumber("-"), std::nullopt);
-    EXPECT_EQ(StoredNumber("2 3"), std::nullopt);
-    EXPECT_EQ(StoredNumber("FF"), std::nullopt);
-}
-
 }  // namespace
