@@ -10,8 +10,8 @@
 
 #include "loader/BootLink.h"
 #include "platform/core/MessageBoxes.h"
-#include "platform/core/VirtualPacer.h"
 #include "support/FakePort.h"
+#include "support/VirtualPacer.h"
 #include "transfer/TransferView.h"
 
 namespace fuzzing {
@@ -63,7 +63,7 @@ struct AnsweringPort {
     AnsweringPort(const AnsweringPort&) = delete;
     AnsweringPort& operator=(const AnsweringPort&) = delete;
 
-    platform::VirtualPacer pacer;
+    testing_support::VirtualPacer pacer;
     testing_support::FakePort port{&pacer};
 };
 

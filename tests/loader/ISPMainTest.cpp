@@ -11,7 +11,7 @@ using testing_support::FakePort;
 namespace {
 
 struct WizardFixture : ::testing::Test {
-    platform::VirtualPacer pacer;
+    testing_support::VirtualPacer pacer;
     FakePort port{&pacer};
     testing_support::ScriptedUi ui;
     loader::ISPMain window{port, pacer, ui};

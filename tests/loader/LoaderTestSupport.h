@@ -9,8 +9,8 @@
 
 #include "isp-sim/IspSimulator.h"
 #include "loader/BootLink.h"
-#include "platform/core/VirtualPacer.h"
 #include "support/FakePort.h"
+#include "support/VirtualPacer.h"
 
 namespace loader_test {
 
@@ -76,7 +76,7 @@ struct ScanRecorder : loader::LinkDisplay {
 
 // A link on port 1 of the scripted port, on the virtual clock.
 struct LinkFixture : ::testing::Test {
-    platform::VirtualPacer pacer;
+    testing_support::VirtualPacer pacer;
     testing_support::FakePort port{&pacer};
     ScanRecorder scan;
     loader::BootLink link{port, pacer, scan};

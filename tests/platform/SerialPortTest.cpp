@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "platform/core/SerialPort.h"
-#include "platform/core/VirtualPacer.h"
 #include "platform/qt/QtPacer.h"
+#include "support/VirtualPacer.h"
 
 namespace {
 
@@ -226,7 +226,7 @@ TEST(QtPacer, SleepKeepsTimersRunningAndScales) {
 }
 
 TEST(VirtualPacer, RecordsSleepsOnItsClock) {
-    platform::VirtualPacer pacer;
+    testing_support::VirtualPacer pacer;
     pacer.sleep(800);
     pacer.sleep(20);
     pacer.waitReadable(1, 5000);

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "platform/core/PacedTimer.h"
-#include "platform/core/VirtualPacer.h"
 #include "platform/qt/QtPacer.h"
 #include "platform/qt/WindowKit.h"
+#include "support/VirtualPacer.h"
 
 namespace {
 
 TEST(VirtualPacerTimers, RunWhenTheClockReachesThemInDueOrder) {
-    platform::VirtualPacer pacer;
+    testing_support::VirtualPacer pacer;
     std::vector<std::string> ran;
     pacer.after(300, [&] { ran.push_back("300"); });
     pacer.after(100, [&] { ran.push_back("100"); });
@@ -34,7 +34,7 @@ TEST(VirtualPacerTimers, RunWhenTheClockReachesThemInDueOrder) {
 }
 
 TEST(PacedTimer, TicksEveryIntervalWhileEnabledWhetherPolledOrNot) {
-    platform::VirtualPacer pacer;
+    testing_support::VirtualPacer pacer;
     int ticks = 0;
     platform::PacedTimer timer(pacer, 500, [&] { ++ticks; });
     pacer.advance(1000);
@@ -56,7 +56,7 @@ TEST(PacedTimer, TicksEveryIntervalWhileEnabledWhetherPolledOrNot) {
 }
 
 TEST(PacedTimer, ATickMayStopItsOwnTimer) {
-    platform::VirtualPacer pacer;
+    testing_support::VirtualPacer pacer;
     int ticks = 0;
     platform::PacedTimer once(pacer, 500, [&] {
         ++ticks;
@@ -69,7 +69,7 @@ TEST(PacedTimer, ATickMayStopItsOwnTimer) {
 }
 
 TEST(PacedTimer, ADestroyedTimerLeavesNothingBehind) {
-    platform::VirtualPacer pacer;
+    testing_support::VirtualPacer pacer;
     {
         platform::PacedTimer timer(pacer, 500, [] { FAIL() << "ticked after its end"; });
         timer.setEnabled(true);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/PortCtl.h"
-#include "platform/core/VirtualPacer.h"
+#include "support/VirtualPacer.h"
 
 namespace testing_support {
 
@@ -15,7 +15,7 @@ namespace testing_support {
 // test answer what the program sends. Every call is recorded.
 class FakePort : public platform::PortCtl {
 public:
-    explicit FakePort(const platform::VirtualPacer* clock = nullptr) : clock_(clock) {}
+    explicit FakePort(const testing_support::VirtualPacer* clock = nullptr) : clock_(clock) {}
 
     void PortNumber(int number) override { number_ = number; }
     void BaudRate(int baud) override { baud_ = baud; }
@@ -50,7 +50,7 @@ public:
     int purges = 0;
 
 private:
-    const platform::VirtualPacer* clock_;
+    const testing_support::VirtualPacer* clock_;
     std::deque<std::pair<long long, int>> incoming_;
     int number_ = 0;
     int baud_ = 0;

@@ -11,9 +11,9 @@
 
 #include "model/Config.h"
 #include "platform/core/MessageBoxes.h"
-#include "platform/core/VirtualPacer.h"
 #include "sim/ControllerSim.h"
 #include "support/FakePort.h"
+#include "support/VirtualPacer.h"
 #include "transfer/ControllerLink.h"
 #include "transfer/Transfer.h"
 
@@ -86,7 +86,7 @@ protected:
     }
 
     model::Config config;
-    platform::VirtualPacer pacer;
+    testing_support::VirtualPacer pacer;
     testing_support::FakePort port{&pacer};
     transfer::ControllerLink link{port, pacer};
     RecordingView view;

@@ -12,9 +12,9 @@
 
 #include "context/AppContext.h"
 #include "model/Config.h"
-#include "platform/core/VirtualPacer.h"
 #include "shell/VOR370E.h"
 #include "support/FakePort.h"
+#include "support/VirtualPacer.h"
 #include "support/qt/ScriptedUi.h"
 #include "transfer/MemoryImage.h"
 
@@ -87,7 +87,7 @@ protected:
     std::string scratch(const std::string& name) const;
 
     ScriptedUi ui;
-    platform::VirtualPacer pacer;
+    testing_support::VirtualPacer pacer;
     FakePort port{&pacer};
     std::unique_ptr<context::AppContext> ctx;
     int programEnds = 0;

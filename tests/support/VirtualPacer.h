@@ -6,12 +6,12 @@
 
 #include "platform/core/Pacer.h"
 
-namespace platform {
+namespace testing_support {
 
 // A pacer on a virtual clock: sleeps advance the clock at once and are recorded,
 // so tests check the pacing of a protocol without waiting for it. Timers run
 // when the clock reaches them, in the order they fall due.
-class VirtualPacer : public Pacer {
+class VirtualPacer : public platform::Pacer {
 public:
     void sleep(int ms) override;
     void pump() override;
@@ -39,4 +39,4 @@ private:
     std::map<std::pair<long long, int>, std::function<void()>> timers_;
 };
 
-}  // namespace platform
+}  // namespace testing_support

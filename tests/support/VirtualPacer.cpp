@@ -1,8 +1,8 @@
-#include "platform/core/VirtualPacer.h"
+#include "support/VirtualPacer.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace testing_support {
 
 void VirtualPacer::moveClock(long long ms) {
     const long long target = now_ + std::max(ms, 0LL);
@@ -50,4 +50,4 @@ void VirtualPacer::cancel(int id) {
     std::erase_if(timers_, [id](const auto& timer) { return timer.first.second == id; });
 }
 
-}  // namespace platform
+}  // namespace testing_support
