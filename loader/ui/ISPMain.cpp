@@ -32,11 +32,24 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The captions' boxes were laid out for a narrower font than most desktops
+// give. A caption that would wrap out of its box, and so lose its last words,
+// is set a little smaller until it fits.
+void fitToBox(QLabel* l) {
+    constexpr double kSmallestPointSize = 6.0;
+    QFont f = l->font();
+    while (l->heightForWidth(l->width()) > l->height() && f.pointSizeF() > kSmallestPointSize) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        l->setFont(f);
+    }
+}
+
 QLabel* label(QWidget* parent, const char* text, int left, int top, int width, int height) {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(l, left, top, width, height);
+    fitToBox(l);
     return l;
 }
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -243,6 +244,34 @@ TEST_F(WizardFixture, CloseMinimisesAndEndsTheProgram) {
     window.cmdExit_Click();
     EXPECT_TRUE(ended);
     EXPECT_TRUE(window.windowState() & Qt::WindowMinimized);
+}
+
+// A caption that needs more room than its box loses words silently: a wrapped
+// second line falls below the box, a long single line is cut at its edge.
+std::vector<std::string> clippedCaptions(const QWidget& page) {
+    std::vector<std::string> clipped;
+    for (const QLabel* l : page.findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(&page) || l->text().isEmpty())
+            continue;
+        const int needed = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+        if (needed > l->height() || (!l->wordWrap() && l->sizeHint().width() > l->width()))
+            clipped.push_back(l->text().toStdString());
+    }
+    return clipped;
+}
+
+TEST_F(WizardFixture, EveryCaptionFitsItsBoxOnEachPage) {
+    loader_test::SimulatedDevice device(port);
+    window.show();
+    EXPECT_THAT(clippedCaptions(*window.PicGettingStarted), ::testing::IsEmpty());
+    window.Next_1_Click();
+    window.cmdPortTest_Click();
+    EXPECT_THAT(clippedCaptions(*window.PicSetup), ::testing::IsEmpty());
+    ui.openFiles.push_back(firmware());
+    window.Next_2_Click();
+    EXPECT_THAT(clippedCaptions(*window.PicProgram), ::testing::IsEmpty());
+    window.Command1_Click();
+    EXPECT_THAT(clippedCaptions(*window.PicProgram), ::testing::IsEmpty());
 }
 
 // Pictures of the three pages in the build folder, for people to look at.
