@@ -59,8 +59,8 @@ TEST_F(PrintDataTest, OpensFromMenuAndToolWithEveryCaption) {
         EXPECT_EQ(w.SSActiveTabs1->tabText(0), " Pages 1-8 ");
         EXPECT_EQ(w.SSActiveTabs1->tabText(1), " Event Macros ");
         EXPECT_EQ(w.SSActiveTabs1->tabText(2), " User Macros ");
-        const QStringList buttons = {"Print Pages 1 && 2", "Print Page 3",       "Print Page 4",
-                                     "Print Page 5",       "Print Pages 6 && 7", "Print Page 8",
+        const QStringList buttons = {"Print Pages 1 && 2", "Print Page 3",      "Print Page 4",
+                                     "Print Page 5",       "Print Page 6 && 7", "Print Page 8",
                                      "Print Pages...",     "Print Pages..."};
         const QStringList labels = {
             "Zone Channels (1 - 8)",         "Control Codes and Numbers, Unlock Codes",
