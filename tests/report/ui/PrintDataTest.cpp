@@ -285,6 +285,14 @@ TEST_F(PrintDataTest, APdfFileThatCannotBeWrittenIsNamedInTheBox) {
     EXPECT_TRUE(pdf.PdfFiles().isEmpty());
 }
 
+int PdfPages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return static_cast<int>(
+        QString::fromLatin1(file.readAll()).count(QRegularExpression(R"(/Type\s*/Page\b(?!s))")));
+}
+
 // Whether the first page of a PDF file lies on its long side.
 bool Landscape(const QString& path) {
     QFile file(path);
@@ -333,19 +341,10 @@ TEST_F(PrintDataTest, WritesEveryPageOfTheDefaultsAsPdf) {
         EXPECT_GT(QFileInfo(name).size(), 1000) << name.toStdString();
         const bool voicePage = i == 5 || i == 6;
         EXPECT_EQ(Landscape(name), voicePage) << name.toStdString();
+        // Each of them fits on one sheet, the ten messages of a voice page and
+        // the two macros of a pair included.
+        EXPECT_EQ(PdfPages(name), 1) << name.toStdString();
     }
-}
-
-}  // namespace
-
-namespace {
-
-int PdfPages(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    return static_cast<int>(
-        QString::fromLatin1(file.readAll()).count(QRegularExpression(R"(/Type\s*/Page\b(?!s))")));
 }
 
 TEST(QtReportPrinterTest, AJobLongerThanAPageGoesOnOnANewPage) {
@@ -356,7 +355,10 @@ TEST(QtReportPrinterTest, AJobLongerThanAPageGoesOnOnANewPage) {
     for (int line = 1; line <= 80; ++line)
         pdf.Print({report::T(8), "line", report::N(line)}, report::LineEnd::Yes);
     pdf.EndDoc();
+    // Blank lines past the bottom start no sheet of their own.
     pdf.Print({"short"}, report::LineEnd::Yes);
+    for (int line = 1; line <= 200; ++line)
+        pdf.Print({}, report::LineEnd::Yes);
     pdf.EndDoc();
     ASSERT_EQ(pdf.PdfFiles().size(), 2);
     EXPECT_EQ(PdfPages(pdf.PdfFiles()[0]), 2);
