@@ -162,6 +162,45 @@ TEST_F(ReportPagesTest, PageOneOfTheDefaults) {
 )"));
 }
 
+TEST_F(ReportPagesTest, PageThreeOfTheDefaults) {
+    pages.PageHeading(true);
+    pages.PrintPage3();
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(Page(0).orientation, Orientation::Portrait);
+    EXPECT_EQ(Page(0).Text(), kHeading + PageText(R"(
+*       Control Codes and Numbers
+
+
+        Control Operator Number Port #1                847
+
+        Control Operator Number Port #2                916
+
+        DTMF Access Number                             592
+
+        DTMF Pad Test Number                           375
+
+        Port #2 Disconnect Control Number              5000
+
+        Port #2 Connect Control Number                 5001
+
+        Port #2 Receive-Only Control Number            5002
+
+        Voice Demo Control Number                      700
+
+        Time-Of-Day Control Number                     400
+
+
+
+
+*       Programming Unlock Codes
+
+
+        Main Unlock Number                             5183920
+
+        Secondary Unlock Number                        2749061
+)"));
+}
+
 TEST_F(ReportPagesTest, PageFourOfTheDefaults) {
     pages.PageHeading(true);
     pages.PrintPage4();
@@ -214,6 +253,51 @@ TEST_F(ReportPagesTest, PageFourOfTheDefaults) {
 )"));
 }
 
+TEST_F(ReportPagesTest, PageFiveOfTheDefaults) {
+    pages.PageHeading(true);
+    pages.PrintPage5();
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(Page(0).orientation, Orientation::Portrait);
+    EXPECT_EQ(Page(0).Text(), kHeading + PageText(R"(
+*       Courtesy Tones
+
+
+*                             Tone 1                        Tone 2                        Tone 3
+        Courtest Tone # 1     330Hz     150ms     0ms       493Hz     150ms     0ms       660Hz     150ms
+
+        Courtest Tone # 2     660Hz     150ms     0ms       493Hz     150ms     0ms       330Hz     150ms
+
+        Courtest Tone # 3     0Hz       0ms       0ms       0Hz       0ms       0ms       0Hz       0ms
+
+        Courtest Tone # 4     0Hz       0ms       0ms       0Hz       0ms       0ms       0Hz       0ms
+
+        Courtest Tone # 5     0Hz       0ms       0ms       0Hz       0ms       0ms       0Hz       0ms
+
+        Courtest Tone # 6     0Hz       0ms       0ms       0Hz       0ms       0ms       0Hz       0ms
+
+        Courtest Tone # 7     0Hz       0ms       0ms       0Hz       0ms       0ms       0Hz       0ms
+
+        Courtest Tone # 8     0Hz       0ms       0ms       0Hz       0ms       0ms       0Hz       0ms
+
+
+
+
+*       CW Identification
+
+
+        VAZ370/R
+
+        Speed = 20 WPM
+
+        Freq  = 740
+
+
+
+
+        Muting Beep Freq = 830
+)"));
+}
+
 TEST_F(ReportPagesTest, PageSixOfTheDefaultsIsLandscapeAndPageSevenFollowsAsItsOwnJob) {
     pages.PrintPage6();
     ASSERT_EQ(printer.jobs.size(), 2u);
@@ -253,10 +337,40 @@ TEST_F(ReportPagesTest, PageSixOfTheDefaultsIsLandscapeAndPageSevenFollowsAsItsO
         Message #10
         Configured as: Dad 3 70 Repeater The(short_E) Time Is [TIME]
 )"));
-    EXPECT_EQ(Page(1).Text().substr(kHeading.size(), 52),
-              "*       Voice Identification Messages (Page 2 of 2)\n");
-    EXPECT_NE(Page(1).Text().find("        Message #20\n        Configured as: Message 20\n"),
-              std::string::npos);
+    EXPECT_EQ(Page(1).Text(), kHeading + PageText(R"(
+*       Voice Identification Messages (Page 2 of 2)
+
+
+        Message #11
+        Configured as: Remote Base Off
+
+        Message #12
+        Configured as: Remote Base On
+
+        Message #13
+        Configured as: Remote Base Receive
+
+        Message #14
+        Configured as: Remote Base Clear
+
+        Message #15
+        Configured as: Message 15
+
+        Message #16
+        Configured as: Message 16
+
+        Message #17
+        Configured as: Message 17
+
+        Message #18
+        Configured as: Message 18
+
+        Message #19
+        Configured as: Message 19
+
+        Message #20
+        Configured as: Message 20
+)"));
     // The report goes back to portrait for whatever is printed next.
     printer.Print({"next"}, LineEnd::Yes);
     printer.EndDoc();
