@@ -8,10 +8,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include "RecordingPrinter.h"
 #include "report/PrintData.h"
@@ -364,6 +366,59 @@ TEST(QtReportPrinterTest, AJobLongerThanAPageGoesOnOnANewPage) {
     EXPECT_EQ(PdfPages(pdf.PdfFiles()[0]), 2);
     EXPECT_EQ(PdfPages(pdf.PdfFiles()[1]), 1);
     EXPECT_TRUE(pdf.PdfFiles()[1].endsWith("/long 2.pdf"));
+}
+
+// Points the user's config folder elsewhere for the life of the object.
+class ConfigHome {
+public:
+    explicit ConfigHome(const QString& folder)
+        : wasSet_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")), was_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
+    }
+    ~ConfigHome() {
+        if (wasSet_)
+            qputenv("XDG_CONFIG_HOME", was_);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+
+private:
+    bool wasSet_;
+    QByteArray was_;
+};
+
+// Without a printer every job is a PDF file in the user's documents folder,
+// numbered on past the reports already there.
+TEST(QtReportPrinterTest, WithoutAPrinterEachJobIsAPdfInTheDocumentsFolder) {
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this system has a default printer";
+    QTemporaryDir home;
+    const QString documents = home.filePath("Papers");
+    QDir().mkpath(home.filePath("config"));
+    QFile dirs(home.filePath("config/user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    QTextStream(&dirs) << "XDG_DOCUMENTS_DIR=\"" << documents << "\"\n";
+    dirs.close();
+    const ConfigHome config(home.filePath("config"));
+
+    const QString name = "DAD-370 Report " + QDate::currentDate().toString(Qt::ISODate);
+    QDir().mkpath(documents);
+    QFile earlier(QDir(documents).filePath(name + " 1.pdf"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier report");
+    earlier.close();
+    report::QtReportPrinter printer;
+    for (const char* job : {"first", "second"}) {
+        printer.Print({report::T(8), job}, report::LineEnd::Yes);
+        printer.EndDoc();
+    }
+
+    EXPECT_EQ(printer.PdfFiles(), (QStringList{QDir(documents).filePath(name + " 2.pdf"),
+                                               QDir(documents).filePath(name + " 3.pdf")}));
+    for (const QString& file : printer.PdfFiles())
+        EXPECT_EQ(PdfPages(file), 1) << file.toStdString();
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier report");
 }
 
 }  // namespace
