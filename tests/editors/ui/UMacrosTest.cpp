@@ -100,13 +100,16 @@ TEST_F(UMacrosTest, AnAccessCodeEditCommitsEveryPendingPage) {
         EXPECT_EQ(ctx->config.UserMacros[8].Code, "1A#");
         EXPECT_EQ(ctx->config.UserMacros[2].Steps[0], "1111") << "the page left before";
 
-        // Cancel keeps the code but still commits.
+        // Cancel keeps the code but still commits, with what was just done on
+        // the page shown and not yet stored by a click into a cell.
         click(w, "chkEn", 0);
-        click(w, "LMac1", 0);  // stores the page
+        typeCell(w, 0, 5, "2001");
         answerNextModal(keyPadActions("wait 9 Cancel"));
         click(w, "lblCode", 3);
         EXPECT_EQ(w.lblCode[3]->text(), "1A#");
         EXPECT_TRUE(ctx->config.UserMacros[5].Enabled);
+        EXPECT_EQ(ctx->config.UserMacros[5].Steps[5], "2001");
+        EXPECT_EQ(cell(w, 0, 5), "2001") << "shown again as stored";
 
         // A cleared display gives an empty code.
         answerNextModal(keyPadActions("wait Clear OK"));
@@ -117,6 +120,7 @@ TEST_F(UMacrosTest, AnAccessCodeEditCommitsEveryPendingPage) {
     EXPECT_EQ(ctx->config.UserMacros[8].Code, "");
     EXPECT_EQ(ctx->config.UserMacros[2].Steps[0], "1111");
     EXPECT_TRUE(ctx->config.UserMacros[5].Enabled);
+    EXPECT_EQ(ctx->config.UserMacros[5].Steps[5], "2001");
     EXPECT_EQ(ui.modalShown,
               (std::vector<std::string>{"editors::UMacros", "editors::frmKeyPad",
                                         "editors::frmKeyPad", "editors::frmKeyPad"}));
