@@ -198,7 +198,8 @@ TEST_F(UMacrosTest, IdentificationMessages) {
     const std::string m70 = std::string(60, 'L') + "0123456789";
     ctx->config.UserMacroIds[0] = m36;
     ctx->config.UserMacroIds[1] = m65;
-    ctx->config.UserMacroIds[2] = m70;  // longer than the box, from a file
+    ctx->config.UserMacroIds[2] = m70;                // longer than the box, from a file
+    ctx->config.UserMacroIds[3] = "  Net control  ";  // blanks from a file
     ctx->config.UserMacroIds[39] = "Old";
     const QString q36 = QString::fromStdString(m36), q65 = QString::fromStdString(m65);
     ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
@@ -213,6 +214,9 @@ TEST_F(UMacrosTest, IdentificationMessages) {
                       QString::fromStdString(m70.substr(0, 65)), "Message length = 65 characters",
                       QString(), "cmdOK");
         click(w, "cmdID", 2);
+        answerMessage(" Message assignment for User Macro 4", "   Net control  ",
+                      "Message length = 16 characters", QString(), "cmdOK");
+        click(w, "cmdID", 3);
         click(w, "optSelect", 7);
         answerMessage(" Message assignment for User Macro 40", " Old",
                       "Message length = 4 characters", "", "cmdOK");
@@ -230,6 +234,7 @@ TEST_F(UMacrosTest, IdentificationMessages) {
     EXPECT_EQ(ctx->config.UserMacroIds[0], m36);
     EXPECT_EQ(ctx->config.UserMacroIds[1], m65);
     EXPECT_EQ(ctx->config.UserMacroIds[2], m70) << "opening it loses nothing";
+    EXPECT_EQ(ctx->config.UserMacroIds[3], "Net control") << "OK trims, changed or not";
     EXPECT_EQ(ctx->config.UserMacroIds[39], "");
     EXPECT_EQ(ctx->config.UserMacroIds[38], "User Macro #39 Identification Message");
     EXPECT_EQ(ctx->config.UserMacroIds[37], std::string(65, 'x'));
