@@ -64,6 +64,15 @@ protected:
         return *all[p];
     }
 
+    // The one portrait page that a page procedure prints after its heading.
+    std::string PortraitPage(void (ReportPages::*print)()) {
+        pages.PageHeading(true);
+        (pages.*print)();
+        EXPECT_EQ(printer.jobs.size(), 1u);
+        EXPECT_EQ(Page(0).orientation, Orientation::Portrait);
+        return Page(0).Text();
+    }
+
     template <int Pairs>
     static std::array<bool, Pairs> Ticked(std::initializer_list<int> boxes) {
         std::array<bool, Pairs> ticked{};
@@ -112,11 +121,7 @@ TEST_F(ReportPagesTest, HeadingSetsTheFontRoundedToWholePoints) {
 }
 
 TEST_F(ReportPagesTest, PageOneOfTheDefaults) {
-    pages.PageHeading(true);
-    pages.PrintPage1();
-    ASSERT_EQ(printer.jobs.size(), 1u);
-    EXPECT_EQ(Page(0).orientation, Orientation::Portrait);
-    EXPECT_EQ(Page(0).Text(), kHeading + PageText(R"(
+    EXPECT_EQ(PortraitPage(&ReportPages::PrintPage1), kHeading + PageText(R"(
 *       Zone 1                                              Zone 2
 
 
@@ -162,12 +167,55 @@ TEST_F(ReportPagesTest, PageOneOfTheDefaults) {
 )"));
 }
 
+TEST_F(ReportPagesTest, PageTwoOfTheDefaults) {
+    EXPECT_EQ(PortraitPage(&ReportPages::PrintPage1_1), kHeading + PageText(R"(
+*       Zone 5                                              Zone 6
+
+
+              1. User Output Switch #1 Enable                  X  1. Repeater ID #1 (At Rest) Enable
+
+              2. User Output Switch #2 Enable                  X  2. Repeater ID #2 (Active) Enable
+
+              3. User Output Switch #3 Enable                     3. Squelch Tail Message Enable
+
+              4. User Output Switch #4 Enable                     4. Transmitter Drop Message Enable
+
+              5. User Output Switch #5 Enable                     5. Timed Message #1
+
+              6. User Output Switch #6 Enable                     6. Timed Message #2
+
+              7. DTMF Access Enable                               7. Reserved
+
+           X  8. Forced "D" DTMF Entry Enable                     8. Reserved
+
+
+
+
+
+
+*       Zone 7                                              Zone 8
+
+
+              1. Fan Control Enable                               1. Reserved
+
+              2. CTCSS Encoder Switch Enable                      2. Reserved
+
+              3. Echo-Link Control Enable                         3. Reserved
+
+              4. Reserved                                         4. Reserved
+
+              5. Reserved                                         5. Reserved
+
+              6. Reserved                                         6. Reserved
+
+              7. Reserved                                         7. Reserved
+
+              8. Reserved                                         8. Reserved
+)"));
+}
+
 TEST_F(ReportPagesTest, PageThreeOfTheDefaults) {
-    pages.PageHeading(true);
-    pages.PrintPage3();
-    ASSERT_EQ(printer.jobs.size(), 1u);
-    EXPECT_EQ(Page(0).orientation, Orientation::Portrait);
-    EXPECT_EQ(Page(0).Text(), kHeading + PageText(R"(
+    EXPECT_EQ(PortraitPage(&ReportPages::PrintPage3), kHeading + PageText(R"(
 *       Control Codes and Numbers
 
 
@@ -202,10 +250,7 @@ TEST_F(ReportPagesTest, PageThreeOfTheDefaults) {
 }
 
 TEST_F(ReportPagesTest, PageFourOfTheDefaults) {
-    pages.PageHeading(true);
-    pages.PrintPage4();
-    ASSERT_EQ(printer.jobs.size(), 1u);
-    EXPECT_EQ(Page(0).Text(), kHeading + PageText(R"(
+    EXPECT_EQ(PortraitPage(&ReportPages::PrintPage4), kHeading + PageText(R"(
 *       Long Timers (60 - 1799 Seconds)
 
 
@@ -254,11 +299,7 @@ TEST_F(ReportPagesTest, PageFourOfTheDefaults) {
 }
 
 TEST_F(ReportPagesTest, PageFiveOfTheDefaults) {
-    pages.PageHeading(true);
-    pages.PrintPage5();
-    ASSERT_EQ(printer.jobs.size(), 1u);
-    EXPECT_EQ(Page(0).orientation, Orientation::Portrait);
-    EXPECT_EQ(Page(0).Text(), kHeading + PageText(R"(
+    EXPECT_EQ(PortraitPage(&ReportPages::PrintPage5), kHeading + PageText(R"(
 *       Courtesy Tones
 
 
@@ -380,10 +421,7 @@ TEST_F(ReportPagesTest, PageSixOfTheDefaultsIsLandscapeAndPageSevenFollowsAsItsO
 TEST_F(ReportPagesTest, PageEightOfTheDefaults) {
     config.ScheduleLines[1] = "1,FF,00,08,FF,20";
     config.ScheduleLines[2] = "0,00,15,00,07,30";
-    pages.PageHeading(true);
-    pages.PrintPage7();
-    ASSERT_EQ(printer.jobs.size(), 1u);
-    EXPECT_EQ(Page(0).Text(), kHeading + PageText(R"(
+    EXPECT_EQ(PortraitPage(&ReportPages::PrintPage7), kHeading + PageText(R"(
 *       Scheduler Settings
 
 
