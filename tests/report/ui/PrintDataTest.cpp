@@ -8,9 +8,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -19,6 +19,7 @@
 #include "report/PrintData.h"
 #include "report/QtReportPrinter.h"
 #include "support/editor/EditorFixture.h"
+#include "support/qt/EnvVar.h"
 
 namespace {
 
@@ -349,6 +350,80 @@ TEST_F(PrintDataTest, WritesEveryPageOfTheDefaultsAsPdf) {
     }
 }
 
+// A job for the default printer is drawn as a PDF file and handed to the print
+// system's lp command; lp's answer decides between no box and one box with
+// lp's own reason. The fake lp, first and alone on the path, keeps its
+// arguments and a copy of the file it was given; the machine's print system is
+// never asked.
+TEST_F(PrintDataTest, AJobForTheDefaultPrinterGoesThroughLpAndARefusalIsShown) {
+    struct Case {
+        const char* name;
+        const char* lpEnds;  // the fake lp's last lines; none: no lp on the path
+        std::string box;     // empty: no box
+    };
+    const Case cases[] = {
+        {"accepted", "exit 0", ""},
+        {"refused", "echo ' lp: The printer or class is not accepting jobs. ' >&2\nexit 1",
+         "The report could not be printed.\nlp: The printer or class is not accepting jobs."},
+        {"missing", nullptr,
+         "The report could not be printed.\nThe print command lp was not found, so nothing "
+         "went to the printer office."},
+    };
+    QTemporaryDir dir;
+    for (const char* folder : {"bin", "spool"})
+        ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
+    const QString lp = dir.filePath("bin/lp");
+    const QString args = dir.filePath("args");
+    const QString copy = dir.filePath("job.pdf");
+    const QString cp = QStandardPaths::findExecutable("cp");
+    ASSERT_FALSE(cp.isEmpty());
+    const testing_support::EnvVar path("PATH", dir.filePath("bin").toUtf8());
+    const testing_support::EnvVar temp("TMPDIR", dir.filePath("spool").toUtf8());
+    report::QtReportPrinter spooled([] { return QString("office"); });
+    printOn(spooled);
+    startWithDefaults();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& file : {lp, args, copy})
+            QFile::remove(file);
+        if (c.lpEnds) {
+            QFile script(lp);
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(QString("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n"
+                                 "for file; do :; done\n'%2' \"$file\" '%3'\n%4\n")
+                             .arg(args, cp, copy, c.lpEnds)
+                             .toUtf8());
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        ui.boxes.clear();
+        withPrintData([&](PrintData& w) {
+            click(w, "cmdPage", 1);
+            EXPECT_EQ(w.lblRequest->isHidden(), !c.box.empty());
+            EXPECT_EQ(w.Timer1.enabled(), c.box.empty());
+            pacer.advance(PrintData::kRequestShownMs);
+        });
+        if (c.box.empty()) {
+            EXPECT_TRUE(ui.boxes.empty());
+        } else {
+            ASSERT_EQ(ui.boxes.size(), 1u);
+            EXPECT_EQ(ui.boxes[0].text, c.box);
+        }
+        if (c.lpEnds) {
+            QFile given(args);
+            ASSERT_TRUE(given.open(QIODevice::ReadOnly));
+            const QStringList lpArgs = QString::fromUtf8(given.readAll()).split('\n');
+            ASSERT_EQ(lpArgs.size(), 6) << lpArgs.join(' ').toStdString();
+            EXPECT_EQ(lpArgs.mid(0, 4), (QStringList{"-d", "office", "-t", "DAD-370 Report"}));
+            EXPECT_TRUE(lpArgs[4].startsWith(dir.filePath("spool/"))) << lpArgs[4].toStdString();
+            EXPECT_EQ(PdfPages(copy), 1);
+        }
+        // The job's temporary file is gone, whatever became of the job.
+        EXPECT_TRUE(QDir(dir.filePath("spool")).isEmpty());
+    }
+    EXPECT_TRUE(spooled.PdfFiles().isEmpty());
+}
+
 TEST(QtReportPrinterTest, AJobLongerThanAPageGoesOnOnANewPage) {
     QTemporaryDir dir;
     report::QtReportPrinter pdf(dir.path(), "long");
@@ -390,8 +465,6 @@ private:
 // Without a printer every job is a PDF file in the user's documents folder,
 // numbered on past the reports already there.
 TEST(QtReportPrinterTest, WithoutAPrinterEachJobIsAPdfInTheDocumentsFolder) {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "this system has a default printer";
     QTemporaryDir home;
     const QString documents = home.filePath("Papers");
     QDir().mkpath(home.filePath("config"));
@@ -407,7 +480,7 @@ TEST(QtReportPrinterTest, WithoutAPrinterEachJobIsAPdfInTheDocumentsFolder) {
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
     earlier.write("earlier report");
     earlier.close();
-    report::QtReportPrinter printer;
+    report::QtReportPrinter printer([] { return QString(); });
     for (const char* job : {"first", "second"}) {
         printer.Print({report::T(8), job}, report::LineEnd::Yes);
         printer.EndDoc();
