@@ -99,6 +99,14 @@ void Voice::LoadMessages() {
     }
 }
 
+int Voice::CountSpaces(const std::string& ST) {
+    return editors::CountSpaces(ST);
+}
+
+int Voice::CountWords(const std::string& ST) {
+    return editors::CountWords(ST);
+}
+
 void Voice::SaveVoice(int Index) {
     int page = 0;
     while (page < kPages - 1 && !optVocSelect[page]->isChecked())
@@ -115,6 +123,11 @@ void Voice::Form_Activate() {
 void Voice::cmdOK_Click() {
     ctx_.forms.unload(*this);
     ctx_.pacer.pump();
+}
+
+void Voice::reject() {
+    QDialog::reject();
+    ctx_.forms.unload(*this);
 }
 
 void Voice::lblMess_Click(int Index) {
