@@ -10,11 +10,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "context/AppContext.h"
 #include "context/HelpText.h"
@@ -96,7 +98,8 @@ void Scheduler::buildControls() {
     }
     options->addStretch();
 
-    Label2 = new QLabel("Fires Event Macro Number at the specified time", this);
+    Label2 = platform::named(new QLabel("Fires Event Macro Number at the specified time", this),
+                             "Label2");
     const char* headings[4] = {"Time", "Day Of Week", "Month", "Enable"};
     for (int h = 0; h < 4; ++h) {
         Label1[h] = platform::named(new QLabel(headings[h], this), "Label1", h);
@@ -104,8 +107,8 @@ void Scheduler::buildControls() {
         bold.setBold(true);
         Label1[h]->setFont(bold);
     }
-    for (auto& line : Line)
-        line = makeLine(this);
+    for (std::size_t n = 0; n < Line.size(); ++n)
+        Line[n] = platform::named(makeLine(this), QString("Line%1").arg(n + 1));
 
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(8);
@@ -127,9 +130,11 @@ void Scheduler::buildControls() {
         txtTime[r]->setMaxLength(4);
         txtTime[r]->setFixedWidth(txtTime[r]->fontMetrics().horizontalAdvance("8888") + 16);
         txtTime[r]->setAlignment(Qt::AlignCenter);
-        // Only the key filter puts text in: no paste through the menu or a drop.
+        // Only the key filter puts text in: no paste through the menu, a drop, a
+        // middle click (see eventFilter) or an input method's composed text.
         txtTime[r]->setContextMenuPolicy(Qt::NoContextMenu);
         txtTime[r]->setAcceptDrops(false);
+        txtTime[r]->setAttribute(Qt::WA_InputMethodEnabled, false);
         cmbDOW[r] = platform::named(new QComboBox(this), "cmbDOW", r);
         cmbMonth[r] = platform::named(new QComboBox(this), "cmbMonth", r);
         cmbDOM[r] = platform::named(new QComboBox(this), "cmbDOM", r);
@@ -194,6 +199,12 @@ void Scheduler::wire() {
 }
 
 bool Scheduler::eventFilter(QObject* watched, QEvent* event) {
+    const bool onTimeBox = std::find(txtTime.begin(), txtTime.end(), watched) != txtTime.end();
+    // A middle click pastes the mouse selection on X11.
+    if (onTimeBox &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+        if (static_cast<const QMouseEvent*>(event)->button() == Qt::MiddleButton)
+            return true;
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     for (int r = 0; r < kRows; ++r) {
