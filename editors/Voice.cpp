@@ -114,11 +114,6 @@ void Voice::cmdOK_Click() {
     ctx_.pacer.pump();
 }
 
-void Voice::reject() {
-    QDialog::reject();
-    ctx_.forms.unload(*this);
-}
-
 void Voice::lblMess_Click(int Index) {
     auto& v = ctx_.voice;
     v.VoiceMaxWords = kMaxMessageWords;

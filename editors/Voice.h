@@ -38,9 +38,6 @@ public:
     void lblMess_Click(int Index);
     void optVocSelect_Click(int Index);
 
-    // Closing through the frame unloads, as OK does; every change is stored already.
-    void reject() override;
-
     static constexpr int kHelpTopic = 50;
     static constexpr int kPages = 4;
     static constexpr int kRows = 5;

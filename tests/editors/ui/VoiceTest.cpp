@@ -234,21 +234,6 @@ TEST_F(VoiceTest, PagesShowFiveMessagesAsWordsAndRenumberTheRows) {
     }));
 }
 
-TEST_F(VoiceTest, ClosingThroughTheFrameUnloadsSoTheNextOpeningStartsOnPageOne) {
-    ASSERT_TRUE(fromMenu("mnuVocID", [&](QDialog& d) {
-        click(d, "optVocSelect", 2);
-        d.close();
-    }));
-    EXPECT_FALSE(ctx->forms.isLoaded<Voice>());
-    ASSERT_TRUE(fromMenu("mnuVocID", [&](QDialog& d) {
-        auto& w = dynamic_cast<Voice&>(d);
-        EXPECT_TRUE(w.optVocSelect[0]->isChecked());
-        EXPECT_EQ(w.Label1[0]->text(), "1");
-        EXPECT_EQ(w.lblMess[0]->text(), kMessage1 + " ");
-        click(w, "cmdOK");
-    }));
-}
-
 TEST_F(VoiceTest, ABuiltMessageReachesTheModelTheFileAndTheUpload) {
     editMessage(
         1, 1,
