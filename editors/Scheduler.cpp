@@ -20,6 +20,7 @@
 
 #include "context/AppContext.h"
 #include "context/HelpText.h"
+#include "editors/EditorKit.h"
 #include "platform/qt/HelpBox.h"
 #include "platform/qt/WindowKit.h"
 
@@ -82,8 +83,8 @@ Scheduler::Scheduler(context::AppContext& ctx) : ctx_(ctx) {
     buildControls();
     wire();
     Form_Load();
-    // Sized once the lists hold their items, so no item is cut.
-    setFixedSize(sizeHint());
+    // Laid out once the lists hold their items, so no item is cut.
+    layOutEditor(*this, *controls_, *Text1, *cmdOK);
 }
 
 void Scheduler::buildControls() {
@@ -151,37 +152,20 @@ void Scheduler::buildControls() {
     Image1 = platform::named(new QLabel(this), "Image1");
     Image1->setPixmap(clockPicture(48));
 
-    Picture1 = platform::named(new QFrame(this), "Picture1");
-    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Text1 = platform::named(new QPlainTextEdit(Picture1), "Text1");
-    Text1->setReadOnly(true);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setFixedHeight(Text1->fontMetrics().lineSpacing() * 5 + 12);
-    auto* picture = new QVBoxLayout(Picture1);
-    picture->setContentsMargins(2, 2, 2, 2);
-    picture->addWidget(Text1);
-
-    cmdOK = platform::named(new QPushButton("OK", this), "cmdOK");
-    cmdOK->setDefault(true);
-
+    controls_ = new QWidget(this);
     auto* side = new QVBoxLayout;
     side->addWidget(Image1, 0, Qt::AlignHCenter);
     side->addWidget(Frame1);
     side->addStretch();
-
-    auto* top = new QHBoxLayout;
+    auto* top = new QHBoxLayout(controls_);
+    top->setContentsMargins(0, 0, 0, 0);
     top->addLayout(side);
     top->addSpacing(8);
     top->addLayout(rows, 1);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Picture1, 1);
-    bottom->addWidget(cmdOK, 0, Qt::AlignBottom);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(bottom);
+    Text1 = makeHelpBox(this, QString(), 240);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    cmdOK = makeOKButton(this, "cmdOK");
 }
 
 void Scheduler::wire() {
