@@ -14,9 +14,11 @@
 namespace report {
 namespace {
 
-// Narrow side margins, as a printer's own printable area has them, leave room
-// for the report's widest rows (column 100 and more of page 5) on A4 paper.
-const QMarginsF kMarginsMm(6.35, 12.7, 6.35, 12.7);
+// Narrow margins all round, as a printer's own printable area has them: the
+// report's widest rows (column 100 and more of page 5) need the width, and a
+// landscape page of ten voice messages or a pair of macros the height, even in
+// a font whose lines stand wider apart than Arial's.
+const QMarginsF kMarginsMm(6.35, 6.35, 6.35, 6.35);
 
 QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -137,20 +139,25 @@ double QtReportPrinter::ColumnWidth() {
 }
 
 void QtReportPrinter::DrawText(double x, const std::string& text) {
-    const QFont font = CurrentFont(emphasis_);
-    painter_->setFont(font);
-    painter_->drawText(QPointF(x, y_ + QFontMetricsF(font, printer_.get()).ascent()), Text(text));
-}
-
-void QtReportPrinter::NewLine() {
-    const double spacing = QFontMetricsF(CurrentFont(false), printer_.get()).lineSpacing();
-    y_ += spacing;
-    if (y_ + spacing > printer_->height()) {
+    // A new page starts only for text that would run past the bottom, so the
+    // blank lines that end a page leave no empty sheet behind them.
+    if (y_ > 0 && y_ + LineSpacing() > printer_->height()) {
         if (!printer_->newPage())
             throw PrintError("The printer " + jobTarget_.toStdString() +
                              " could not start a new page.");
         y_ = 0;
     }
+    const QFont font = CurrentFont(emphasis_);
+    painter_->setFont(font);
+    painter_->drawText(QPointF(x, y_ + QFontMetricsF(font, printer_.get()).ascent()), Text(text));
+}
+
+double QtReportPrinter::LineSpacing() const {
+    return QFontMetricsF(CurrentFont(false), printer_.get()).lineSpacing();
+}
+
+void QtReportPrinter::NewLine() {
+    y_ += LineSpacing();
 }
 
 }  // namespace report

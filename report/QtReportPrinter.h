@@ -43,6 +43,7 @@ private:
     void BeginJob();
     QString FreePdfPath();
     QFont CurrentFont(bool emphasised) const;
+    double LineSpacing() const;
 
     bool pdfOnly_ = false;
     QString pdfFolder_;

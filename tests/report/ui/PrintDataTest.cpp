@@ -8,10 +8,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include "RecordingPrinter.h"
 #include "report/PrintData.h"
@@ -59,8 +61,8 @@ TEST_F(PrintDataTest, OpensFromMenuAndToolWithEveryCaption) {
         EXPECT_EQ(w.SSActiveTabs1->tabText(0), " Pages 1-8 ");
         EXPECT_EQ(w.SSActiveTabs1->tabText(1), " Event Macros ");
         EXPECT_EQ(w.SSActiveTabs1->tabText(2), " User Macros ");
-        const QStringList buttons = {"Print Pages 1 && 2", "Print Page 3",       "Print Page 4",
-                                     "Print Page 5",       "Print Pages 6 && 7", "Print Page 8",
+        const QStringList buttons = {"Print Pages 1 && 2", "Print Page 3",      "Print Page 4",
+                                     "Print Page 5",       "Print Page 6 && 7", "Print Page 8",
                                      "Print Pages...",     "Print Pages..."};
         const QStringList labels = {
             "Zone Channels (1 - 8)",         "Control Codes and Numbers, Unlock Codes",
@@ -285,6 +287,14 @@ TEST_F(PrintDataTest, APdfFileThatCannotBeWrittenIsNamedInTheBox) {
     EXPECT_TRUE(pdf.PdfFiles().isEmpty());
 }
 
+int PdfPages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return static_cast<int>(
+        QString::fromLatin1(file.readAll()).count(QRegularExpression(R"(/Type\s*/Page\b(?!s))")));
+}
+
 // Whether the first page of a PDF file lies on its long side.
 bool Landscape(const QString& path) {
     QFile file(path);
@@ -333,19 +343,10 @@ TEST_F(PrintDataTest, WritesEveryPageOfTheDefaultsAsPdf) {
         EXPECT_GT(QFileInfo(name).size(), 1000) << name.toStdString();
         const bool voicePage = i == 5 || i == 6;
         EXPECT_EQ(Landscape(name), voicePage) << name.toStdString();
+        // Each of them fits on one sheet, the ten messages of a voice page and
+        // the two macros of a pair included.
+        EXPECT_EQ(PdfPages(name), 1) << name.toStdString();
     }
-}
-
-}  // namespace
-
-namespace {
-
-int PdfPages(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    return static_cast<int>(
-        QString::fromLatin1(file.readAll()).count(QRegularExpression(R"(/Type\s*/Page\b(?!s))")));
 }
 
 TEST(QtReportPrinterTest, AJobLongerThanAPageGoesOnOnANewPage) {
@@ -356,12 +357,68 @@ TEST(QtReportPrinterTest, AJobLongerThanAPageGoesOnOnANewPage) {
     for (int line = 1; line <= 80; ++line)
         pdf.Print({report::T(8), "line", report::N(line)}, report::LineEnd::Yes);
     pdf.EndDoc();
+    // Blank lines past the bottom start no sheet of their own.
     pdf.Print({"short"}, report::LineEnd::Yes);
+    for (int line = 1; line <= 200; ++line)
+        pdf.Print({}, report::LineEnd::Yes);
     pdf.EndDoc();
     ASSERT_EQ(pdf.PdfFiles().size(), 2);
     EXPECT_EQ(PdfPages(pdf.PdfFiles()[0]), 2);
     EXPECT_EQ(PdfPages(pdf.PdfFiles()[1]), 1);
     EXPECT_TRUE(pdf.PdfFiles()[1].endsWith("/long 2.pdf"));
+}
+
+// Points the user's config folder elsewhere for the life of the object.
+class ConfigHome {
+public:
+    explicit ConfigHome(const QString& folder)
+        : wasSet_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")), was_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
+    }
+    ~ConfigHome() {
+        if (wasSet_)
+            qputenv("XDG_CONFIG_HOME", was_);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+
+private:
+    bool wasSet_;
+    QByteArray was_;
+};
+
+// Without a printer every job is a PDF file in the user's documents folder,
+// numbered on past the reports already there.
+TEST(QtReportPrinterTest, WithoutAPrinterEachJobIsAPdfInTheDocumentsFolder) {
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this system has a default printer";
+    QTemporaryDir home;
+    const QString documents = home.filePath("Papers");
+    QDir().mkpath(home.filePath("config"));
+    QFile dirs(home.filePath("config/user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    QTextStream(&dirs) << "XDG_DOCUMENTS_DIR=\"" << documents << "\"\n";
+    dirs.close();
+    const ConfigHome config(home.filePath("config"));
+
+    const QString name = "DAD-370 Report " + QDate::currentDate().toString(Qt::ISODate);
+    QDir().mkpath(documents);
+    QFile earlier(QDir(documents).filePath(name + " 1.pdf"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier report");
+    earlier.close();
+    report::QtReportPrinter printer;
+    for (const char* job : {"first", "second"}) {
+        printer.Print({report::T(8), job}, report::LineEnd::Yes);
+        printer.EndDoc();
+    }
+
+    EXPECT_EQ(printer.PdfFiles(), (QStringList{QDir(documents).filePath(name + " 2.pdf"),
+                                               QDir(documents).filePath(name + " 3.pdf")}));
+    for (const QString& file : printer.PdfFiles())
+        EXPECT_EQ(PdfPages(file), 1) << file.toStdString();
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier report");
 }
 
 }  // namespace
