@@ -14,6 +14,7 @@
 
 #include "context/AppContext.h"
 #include "context/HelpText.h"
+#include "editors/EditorKit.h"
 #include "editors/logic/CwOptions.h"
 #include "platform/qt/HelpBox.h"
 #include "platform/qt/WindowKit.h"
@@ -76,13 +77,6 @@ void CWForm::buildControls() {
     cmbMuteFreq = platform::named(new QComboBox(frameMute), "cmbMuteFreq");
     cmbMuteFreq->setToolTip("Muting Beep Frequency");
 
-    cmdOK = platform::named(new QPushButton("OK", this), "cmdOK");
-    cmdOK->setDefault(true);
-    Text1 = platform::named(new QPlainTextEdit(this), "Text1");
-    Text1->setReadOnly(true);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
     List1Items_ = std::make_unique<context::ListWidgetItemList>(*List1);
     cmbCWSpeedItems_ = std::make_unique<context::ComboItemList>(*cmbCWSpeed);
     cmbCWFreqItems_ = std::make_unique<context::ComboItemList>(*cmbCWFreq);
@@ -110,6 +104,7 @@ void CWForm::buildControls() {
     count->addWidget(lblCount);
     count->addStretch();
 
+    auto* controls = new QWidget(this);
     auto* left = new QVBoxLayout;
     left->addWidget(lblMessage);
     left->addWidget(lblCW);
@@ -117,20 +112,15 @@ void CWForm::buildControls() {
     left->addWidget(frameCW);
     left->addWidget(frameMute);
     left->addStretch();
-
-    auto* top = new QHBoxLayout;
+    auto* top = new QHBoxLayout(controls);
+    top->setContentsMargins(0, 0, 0, 0);
     top->addLayout(left, 1);
     top->addWidget(List1);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Text1, 1);
-    bottom->addWidget(cmdOK, 0, Qt::AlignBottom);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(bottom);
-    Text1->setFixedHeight(Text1->fontMetrics().lineSpacing() * 5 + 12);
-    setFixedSize(sizeHint());
+    Text1 = makeHelpBox(this, QString(), 240);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    cmdOK = makeOKButton(this, "cmdOK");
+    layOutEditor(*this, *controls, *Text1, *cmdOK);
 }
 
 void CWForm::wire() {

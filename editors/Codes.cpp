@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <tuple>
 
 #include "context/AppContext.h"
 #include "context/HelpText.h"
@@ -37,20 +38,12 @@ void Codes::buildControls() {
     SSFrame2 = platform::named(new QGroupBox("Codes and Numbers", this), "SSFrame2");
     auto* grid = new QGridLayout(SSFrame2);
     int row = 0;
-    for (int k = 0; k < model::kControlCodes; ++k, ++row) {
-        Label1[k] = platform::named(new QLabel(QString::fromStdString(CodeCaption(k)), SSFrame2),
-                                    "Label1", k);
-        lblCode[k] = makeValueLabel(SSFrame2, "lblCode", k);
-        grid->addWidget(Label1[k], row, 0);
-        grid->addWidget(lblCode[k], row, 1);
-    }
-    for (int k = 0; k < model::kUnlockCodes; ++k, ++row) {
-        Label2[k] = platform::named(new QLabel(QString::fromStdString(UnlockCaption(k)), SSFrame2),
-                                    "Label2", k);
-        lblUnlock[k] = makeValueLabel(SSFrame2, "lblUnlock", k);
-        grid->addWidget(Label2[k], row, 0);
-        grid->addWidget(lblUnlock[k], row, 1);
-    }
+    for (int k = 0; k < model::kControlCodes; ++k, ++row)
+        std::tie(Label1[k], lblCode[k]) =
+            addValueRow(*grid, row, CodeCaption(k), "Label1", "lblCode", k);
+    for (int k = 0; k < model::kUnlockCodes; ++k, ++row)
+        std::tie(Label2[k], lblUnlock[k]) =
+            addValueRow(*grid, row, UnlockCaption(k), "Label2", "lblUnlock", k);
     Label3 = platform::named(new QLabel("Forced DTMF Entry", SSFrame2), "Label3");
     platform::named(cmbForced, "cmbForced");
     cmbForced->setEditable(false);

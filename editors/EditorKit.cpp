@@ -1,6 +1,7 @@
 #include "editors/EditorKit.h"
 
 #include <QDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,6 +26,19 @@ platform::ClickLabel* makeValueLabel(QWidget* parent, const QString& name, int i
     label->setMinimumSize(90, label->fontMetrics().lineSpacing() + 8);
     label->setContentsMargins(4, 0, 4, 0);
     return label;
+}
+
+std::pair<QLabel*, platform::ClickLabel*> addValueRow(QGridLayout& grid, int row,
+                                                      const std::string& title,
+                                                      const QString& titleName,
+                                                      const QString& valueName, int index) {
+    QWidget* parent = grid.parentWidget();
+    auto* caption =
+        platform::named(new QLabel(QString::fromStdString(title), parent), titleName, index);
+    platform::ClickLabel* value = makeValueLabel(parent, valueName, index);
+    grid.addWidget(caption, row, 0);
+    grid.addWidget(value, row, 1);
+    return {caption, value};
 }
 
 QPlainTextEdit* makeHelpBox(QWidget* parent, const QString& designText, int width) {

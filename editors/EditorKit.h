@@ -3,10 +3,13 @@
 // the help box.
 #include <QColor>
 #include <QString>
+#include <string>
+#include <utility>
 
 #include "platform/qt/WindowKit.h"
 
 class QDialog;
+class QGridLayout;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -18,6 +21,13 @@ void showAsBox(QLabel& label, const QColor& background);
 // A value that a click hands to a popup (a code or a timer for the keypad): a
 // white box, named as element index of the control array name.
 platform::ClickLabel* makeValueLabel(QWidget* parent, const QString& name, int index);
+
+// One row of a list of values: the title in the first column of grid, the
+// value label in the second; both are element index of their control arrays.
+std::pair<QLabel*, platform::ClickLabel*> addValueRow(QGridLayout& grid, int row,
+                                                      const std::string& title,
+                                                      const QString& titleName,
+                                                      const QString& valueName, int index);
 
 // The read-only help box "Text1" of a window, wrapping its lines.
 QPlainTextEdit* makeHelpBox(QWidget* parent, const QString& designText, int width);

@@ -39,7 +39,7 @@ MacHelp::MacHelp(context::AppContext& /*ctx*/) : Combo1(new QComboBox(this)), Co
     Combo1->setEditText("Macro Pointer Listing.  Click for display  ---->");
     Combo1->setMaxVisibleItems(20);
 
-    cmdOK = platform::named(new QPushButton("OK", this), "cmdOK");
+    cmdOK = makeOKButton(this, "cmdOK");
     cmdOK->setMinimumWidth(80);
 
     auto* bottom = new QHBoxLayout;

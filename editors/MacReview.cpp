@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "context/AppContext.h"
+#include "editors/EditorKit.h"
 #include "editors/logic/MacroPages.h"
 #include "platform/qt/WindowKit.h"
 
@@ -48,7 +49,7 @@ MacReview::MacReview(context::AppContext& ctx) : ctx_(ctx) {
         steps->addWidget(lblDis[i], i, 1);
     }
 
-    cmdOK = platform::named(new QPushButton("OK", this), "cmdOK");
+    cmdOK = makeOKButton(this, "cmdOK");
     cmdOK->setMinimumWidth(80);
 
     auto* code = new QHBoxLayout;

@@ -29,8 +29,10 @@ MacroEditor::MacroEditor(context::AppContext& ctx, const Kind& kind)
     LMac3 = Grid->LMac[2];
     LMac4 = Grid->LMac[3];
     LMac5 = Grid->LMac[4];
-    auto* frame = new QVBoxLayout(SSFrame1);
-    frame->addWidget(Grid);
+    frameLayout_ = new QVBoxLayout(SSFrame1);
+    frameLayout_->addWidget(Grid);
+    titledTop_ = SSFrame1->contentsMargins().top();
+    rowsTop_ = frameLayout_->contentsMargins().top();
 
     cmdHelp = platform::named(new QPushButton("Help", this), "cmdHelp");
     cmdOK = platform::named(new QPushButton("OK", this), "cmdOK");
@@ -89,12 +91,12 @@ void MacroEditor::Form_Load() {
     displayPage(0);
     // Switching page 1 on stores it back at once, so its steps pass the page rules.
     optSelect[0]->setChecked(true);
-    SSFrame1->setTitle(kind_.heading);
+    showHeading(kind_.heading);
 }
 
 void MacroEditor::lblCount_Click(int Index) {
     storePage(PageStart);
-    SSFrame1->setTitle(DisPlayMac(PageStart + Index));
+    showHeading(DisPlayMac(PageStart + Index));
     SSFrame1->update();
 }
 
@@ -108,12 +110,23 @@ void MacroEditor::optSelect_Click(int Index) {
     PageStart = Index * kMacroRows;
     displayPage(PageStart);
     Grid->slideToStart();
-    SSFrame1->setTitle(QString());
+    showHeading(QString());
 }
 
 void MacroEditor::SSScroll1_Scroll() {
     for (QCheckBox* box : chkEn)
         box->update();
+}
+
+void MacroEditor::showHeading(const QString& heading) {
+    SSFrame1->setTitle(heading);
+    // The frame gives up its heading's room while the heading is empty; the
+    // rows take none of it, so they never move under the mouse (a double
+    // click on a row number would land on the row above).
+    QMargins margins = frameLayout_->contentsMargins();
+    margins.setTop(rowsTop_ + titledTop_ - SSFrame1->contentsMargins().top());
+    frameLayout_->setContentsMargins(margins);
+    frameLayout_->activate();  // now, not at the next pass of the event loop
 }
 
 void MacroEditor::showReview(const MacroSteps& steps) {

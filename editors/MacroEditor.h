@@ -14,6 +14,7 @@ class QHBoxLayout;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QVBoxLayout;
 
 namespace context {
 struct AppContext;
@@ -84,8 +85,13 @@ protected:
 
 private:
     void wire();
+    // Sets the frame's heading, an empty one included, with the rows in place.
+    void showHeading(const QString& heading);
 
     const Kind& kind_;
+    QVBoxLayout* frameLayout_;
+    int titledTop_;  // the frame's top margin under a heading
+    int rowsTop_;    // the room between the heading and the rows
 };
 
 }  // namespace editors

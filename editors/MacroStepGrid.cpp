@@ -127,7 +127,7 @@ MacroStepGrid::MacroStepGrid(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(numbers);
-    layout->addWidget(SSScroll1, 1);
+    layout->addWidget(SSScroll1, 1, Qt::AlignTop);
     SSScroll1->setMinimumWidth(kPanelWidth);
     SSScroll1->setFixedHeight(panel->sizeHint().height() +
                               SSScroll1->horizontalScrollBar()->sizeHint().height());

@@ -10,14 +10,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "context/AppContext.h"
 #include "context/HelpText.h"
+#include "editors/EditorKit.h"
 #include "platform/qt/HelpBox.h"
 #include "platform/qt/WindowKit.h"
 
@@ -80,8 +83,8 @@ Scheduler::Scheduler(context::AppContext& ctx) : ctx_(ctx) {
     buildControls();
     wire();
     Form_Load();
-    // Sized once the lists hold their items, so no item is cut.
-    setFixedSize(sizeHint());
+    // Laid out once the lists hold their items, so no item is cut.
+    layOutEditor(*this, *controls_, *Text1, *cmdOK);
 }
 
 void Scheduler::buildControls() {
@@ -96,7 +99,8 @@ void Scheduler::buildControls() {
     }
     options->addStretch();
 
-    Label2 = new QLabel("Fires Event Macro Number at the specified time", this);
+    Label2 = platform::named(new QLabel("Fires Event Macro Number at the specified time", this),
+                             "Label2");
     const char* headings[4] = {"Time", "Day Of Week", "Month", "Enable"};
     for (int h = 0; h < 4; ++h) {
         Label1[h] = platform::named(new QLabel(headings[h], this), "Label1", h);
@@ -104,8 +108,8 @@ void Scheduler::buildControls() {
         bold.setBold(true);
         Label1[h]->setFont(bold);
     }
-    for (auto& line : Line)
-        line = makeLine(this);
+    for (std::size_t n = 0; n < Line.size(); ++n)
+        Line[n] = platform::named(makeLine(this), QString("Line%1").arg(n + 1));
 
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(8);
@@ -127,9 +131,11 @@ void Scheduler::buildControls() {
         txtTime[r]->setMaxLength(4);
         txtTime[r]->setFixedWidth(txtTime[r]->fontMetrics().horizontalAdvance("8888") + 16);
         txtTime[r]->setAlignment(Qt::AlignCenter);
-        // Only the key filter puts text in: no paste through the menu or a drop.
+        // Only the key filter puts text in: no paste through the menu, a drop, a
+        // middle click (see eventFilter) or an input method's composed text.
         txtTime[r]->setContextMenuPolicy(Qt::NoContextMenu);
         txtTime[r]->setAcceptDrops(false);
+        txtTime[r]->setAttribute(Qt::WA_InputMethodEnabled, false);
         cmbDOW[r] = platform::named(new QComboBox(this), "cmbDOW", r);
         cmbMonth[r] = platform::named(new QComboBox(this), "cmbMonth", r);
         cmbDOM[r] = platform::named(new QComboBox(this), "cmbDOM", r);
@@ -146,37 +152,20 @@ void Scheduler::buildControls() {
     Image1 = platform::named(new QLabel(this), "Image1");
     Image1->setPixmap(clockPicture(48));
 
-    Picture1 = platform::named(new QFrame(this), "Picture1");
-    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Text1 = platform::named(new QPlainTextEdit(Picture1), "Text1");
-    Text1->setReadOnly(true);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setFixedHeight(Text1->fontMetrics().lineSpacing() * 5 + 12);
-    auto* picture = new QVBoxLayout(Picture1);
-    picture->setContentsMargins(2, 2, 2, 2);
-    picture->addWidget(Text1);
-
-    cmdOK = platform::named(new QPushButton("OK", this), "cmdOK");
-    cmdOK->setDefault(true);
-
+    controls_ = new QWidget(this);
     auto* side = new QVBoxLayout;
     side->addWidget(Image1, 0, Qt::AlignHCenter);
     side->addWidget(Frame1);
     side->addStretch();
-
-    auto* top = new QHBoxLayout;
+    auto* top = new QHBoxLayout(controls_);
+    top->setContentsMargins(0, 0, 0, 0);
     top->addLayout(side);
     top->addSpacing(8);
     top->addLayout(rows, 1);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Picture1, 1);
-    bottom->addWidget(cmdOK, 0, Qt::AlignBottom);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(bottom);
+    Text1 = makeHelpBox(this, QString(), 240);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    cmdOK = makeOKButton(this, "cmdOK");
 }
 
 void Scheduler::wire() {
@@ -194,6 +183,12 @@ void Scheduler::wire() {
 }
 
 bool Scheduler::eventFilter(QObject* watched, QEvent* event) {
+    const bool onTimeBox = std::find(txtTime.begin(), txtTime.end(), watched) != txtTime.end();
+    // A middle click pastes the mouse selection on X11.
+    if (onTimeBox &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+        if (static_cast<const QMouseEvent*>(event)->button() == Qt::MiddleButton)
+            return true;
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     for (int r = 0; r < kRows; ++r) {

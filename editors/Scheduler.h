@@ -67,7 +67,6 @@ public:
     Rows<QComboBox> cmbDOM;
     std::array<QLabel*, 4> Label1;
     QLabel* Label2;
-    QFrame* Picture1;
     QPlainTextEdit* Text1;
     QPushButton* cmdOK;
     QLabel* Image1;
@@ -84,6 +83,7 @@ private:
     void wire();
 
     context::AppContext& ctx_;
+    QWidget* controls_ = nullptr;  // everything left of the help box
 };
 
 }  // namespace editors

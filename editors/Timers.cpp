@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <tuple>
 
 #include "context/AppContext.h"
 #include "context/HelpText.h"
@@ -59,23 +60,13 @@ void Timers::buildControls() {
     QGridLayout* shortPage = makePage(*SSActiveTabs1, " Short Timers ", Label3[1],
                                       "Short Timers (0.1 - 9.9 Seconds)", 1);
 
-    for (int k = 0; k < model::kLongTimers; ++k) {
-        QGridLayout* grid = longPages[k / kTimersPerPage];
-        QWidget* page = grid->parentWidget();
-        Label1[k] = platform::named(new QLabel(QString::fromStdString(LongTimerCaption(k)), page),
-                                    "Label1", k);
-        lblTimLong[k] = makeValueLabel(page, "lblTimLong", k);
-        grid->addWidget(Label1[k], 1 + k % kTimersPerPage, 0);
-        grid->addWidget(lblTimLong[k], 1 + k % kTimersPerPage, 1);
-    }
-    for (int k = 0; k < model::kShortTimers; ++k) {
-        QWidget* page = shortPage->parentWidget();
-        Label2[k] = platform::named(new QLabel(QString::fromStdString(ShortTimerCaption(k)), page),
-                                    "Label2", k);
-        lblTimShort[k] = makeValueLabel(page, "lblTimShort", k);
-        shortPage->addWidget(Label2[k], 1 + k, 0);
-        shortPage->addWidget(lblTimShort[k], 1 + k, 1);
-    }
+    for (int k = 0; k < model::kLongTimers; ++k)
+        std::tie(Label1[k], lblTimLong[k]) =
+            addValueRow(*longPages[k / kTimersPerPage], 1 + k % kTimersPerPage, LongTimerCaption(k),
+                        "Label1", "lblTimLong", k);
+    for (int k = 0; k < model::kShortTimers; ++k)
+        std::tie(Label2[k], lblTimShort[k]) =
+            addValueRow(*shortPage, 1 + k, ShortTimerCaption(k), "Label2", "lblTimShort", k);
 
     Text1 = makeHelpBox(this, QString(), 240);
     SSCommand1 = makeOKButton(this, "SSCommand1");

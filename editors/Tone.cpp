@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <type_traits>
 
 #include "context/AppContext.h"
 #include "context/HelpText.h"
+#include "editors/EditorKit.h"
 #include "editors/ToneSet.h"
 #include "editors/logic/ToneText.h"
 #include "platform/qt/HelpBox.h"
@@ -26,20 +26,24 @@ namespace {
 constexpr int kHelpTopic = 60;
 constexpr int kColumnWidth = 132;  // each of the five columns, captions and values alike
 
+// A value box of a page, wide enough for any frequency or time.
 template <class L>
-L* makeValue(QWidget* page, const char* name, int index) {
-    auto* label = platform::named(new L(page), name, index);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    // The places that open the picker stand out as fields; lengths go with their tone.
-    if constexpr (std::is_same_v<L, platform::ClickLabel>) {
-        label->setAutoFillBackground(true);
-        label->setBackgroundRole(QPalette::Base);
-    }
+L* sized(L* label) {
     label->setAlignment(Qt::AlignCenter);
-    label->setTextFormat(Qt::PlainText);
     label->setFixedSize(label->fontMetrics().horizontalAdvance("88888") + 14,
                         label->fontMetrics().height() + 10);
     return label;
+}
+
+// The places that open the picker are value boxes; a tone's length, which goes
+// with its tone, is a box in the window's colour.
+platform::ClickLabel* pickPlace(QWidget* page, const char* name, int index) {
+    return sized(makeValueLabel(page, name, index));
+}
+QLabel* lengthBox(QWidget* page, const char* name, int index) {
+    auto* label = platform::named(new QLabel(page), name, index);
+    showAsBox(*label, label->palette().color(QPalette::Window));
+    return sized(label);
 }
 
 // One column cell of a page: the labels side by side, centred in the column.
@@ -96,14 +100,17 @@ void Tone::buildControls() {
     SSActiveTabs1->setTabPosition(QTabWidget::South);
     for (int i = 0; i < model::kCourtesyTones; ++i) {
         auto* page = new QWidget;
-        lblTone1[i] = makeValue<platform::ClickLabel>(page, "lblTone1", i);
-        lblT1Dly[i] = makeValue<QLabel>(page, "lblT1Dly", i);
-        lblDly1[i] = makeValue<platform::ClickLabel>(page, "lblDly1", i);
-        lblTone2[i] = makeValue<platform::ClickLabel>(page, "lblTone2", i);
-        lblT2Dly[i] = makeValue<QLabel>(page, "lblT2Dly", i);
-        lblDly2[i] = makeValue<platform::ClickLabel>(page, "lblDly2", i);
-        lblTone3[i] = makeValue<platform::ClickLabel>(page, "lblTone3", i);
-        lblT3Dly[i] = makeValue<QLabel>(page, "lblT3Dly", i);
+        // On the window's colour, so the white places to click stand out.
+        page->setAutoFillBackground(true);
+        page->setBackgroundRole(QPalette::Window);
+        lblTone1[i] = pickPlace(page, "lblTone1", i);
+        lblT1Dly[i] = lengthBox(page, "lblT1Dly", i);
+        lblDly1[i] = pickPlace(page, "lblDly1", i);
+        lblTone2[i] = pickPlace(page, "lblTone2", i);
+        lblT2Dly[i] = lengthBox(page, "lblT2Dly", i);
+        lblDly2[i] = pickPlace(page, "lblDly2", i);
+        lblTone3[i] = pickPlace(page, "lblTone3", i);
+        lblT3Dly[i] = lengthBox(page, "lblT3Dly", i);
         auto* row = new QHBoxLayout(page);
         row->setContentsMargins(0, 12, 0, 12);
         row->setSpacing(0);
@@ -116,31 +123,23 @@ void Tone::buildControls() {
     }
 
     cmdClear = platform::named(new QPushButton("Clear", this), "cmdClear");
-    cmdOK = platform::named(new QPushButton("OK", this), "cmdOK");
-    cmdOK->setDefault(true);
-    Text1 = platform::named(new QPlainTextEdit(this), "Text1");
-    Text1->setReadOnly(true);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setFixedHeight(Text1->fontMetrics().lineSpacing() * 6 + 12);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(cmdClear);
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Text1, 1);
-    bottom->addLayout(buttons);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblHeading, 0, Qt::AlignHCenter);
-    auto* pages = new QVBoxLayout;
+    auto* controls = new QWidget(this);
+    auto* pages = new QVBoxLayout(controls);
+    pages->setContentsMargins(0, 0, 0, 0);
     pages->setSpacing(2);
+    pages->addWidget(lblHeading, 0, Qt::AlignHCenter);
+    pages->addSpacing(6);
     pages->addLayout(captions);
     pages->addWidget(SSActiveTabs1);
-    layout->addLayout(pages);
-    layout->addLayout(bottom);
-    setFixedSize(sizeHint());
+    pages->addSpacing(6);
+    pages->addWidget(cmdClear, 0, Qt::AlignLeft);
+    pages->addStretch();
+
+    Text1 = makeHelpBox(this, QString(), 240);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    cmdOK = makeOKButton(this, "cmdOK");
+    layOutEditor(*this, *controls, *Text1, *cmdOK);
 }
 
 void Tone::wire() {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editors/EditorKit.h"
 #include "platform/qt/WindowKit.h"
 
 namespace editors {
@@ -32,8 +33,7 @@ ToneSet::ToneSet(context::AppContext& /*ctx*/) {
     cmbToneFreq = makeTextCombo(frameTone, "cmbToneFreq");
     frameDly = platform::named(new QGroupBox("Delay Milliseconds", this), "frameDly");
     cmbToneDly = makeTextCombo(frameDly, "cmbToneDly");
-    cmdOK = platform::named(new QPushButton("OK", this), "cmdOK");
-    cmdOK->setDefault(true);
+    cmdOK = makeOKButton(this, "cmdOK");
 
     (new QVBoxLayout(frameTone))->addWidget(cmbToneFreq);
     (new QVBoxLayout(frameDly))->addWidget(cmbToneDly);

@@ -10,6 +10,7 @@
 #include "context/AppContext.h"
 #include "editors/EditorKit.h"
 #include "editors/logic/MacroMessage.h"
+#include "model/Config.h"
 #include "platform/qt/WindowKit.h"
 
 namespace editors {
@@ -78,11 +79,14 @@ void UMacMessage::cmdCancel_Click() {
 
 void UMacMessage::cmdOK_Click() {
     const int index = macroIndex();
-    // Unchanged text keeps the stored message whole, even one longer than the
-    // box could show.
-    if (index >= 0 && Text1->isModified()) {
-        if (auto message = MessageToStore(Text1->text().toStdString()))
-            ctx_.config.UserMacroIds[index] = *message;
+    if (index >= 0) {
+        std::string& stored = ctx_.config.UserMacroIds[index];
+        // Unchanged text stands for the stored message whole, even one longer
+        // than the box could show; it is only trimmed, as any text OK stores.
+        if (!Text1->isModified())
+            stored = model::TrimBlanks(stored);
+        else if (auto message = MessageToStore(Text1->text().toStdString()))
+            stored = *message;
     }
     hide();
 }

@@ -98,6 +98,9 @@ void UMacros::loadWorkingCopy() {
 }
 
 void UMacros::lblCode_Click(int Index) {
+    // The keypad's closing shows the page again from the working copy, so what
+    // was typed and ticked on it goes there first, for the commit below.
+    SaveUMac(PageStart);
     const std::string code =
         ShowKeyPad(ctx_, kAllKeys, kCodeKeys, "", lblCode[Index]->text().toStdString(), kNoCheck);
     lblCode[Index]->setText(QString::fromStdString(code));

@@ -11,6 +11,7 @@
 
 #include "context/AppContext.h"
 #include "context/HelpText.h"
+#include "editors/EditorKit.h"
 #include "editors/frmVoice.h"
 #include "editors/logic/VoiceMessages.h"
 #include "model/Config.h"
@@ -38,41 +39,29 @@ void Voice::build() {
     }
 
     // A message of fifteen of the longest words takes three lines of its row.
+    auto* controls = new QWidget(this);
     auto* rows = new QGridLayout;
     rows->setColumnStretch(1, 1);
     for (int i = 0; i < kRows; ++i) {
-        Label1[i] = platform::named(new QLabel(this), "Label1", i);
+        Label1[i] = platform::named(new QLabel(controls), "Label1", i);
         Label1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Label1[i]->setMinimumWidth(Label1[i]->fontMetrics().horizontalAdvance("20") + 4);
-        lblMess[i] = platform::named(new platform::ClickLabel(this), "lblMess", i);
-        lblMess[i]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        lblMess[i]->setAutoFillBackground(true);
-        lblMess[i]->setBackgroundRole(QPalette::Base);
+        lblMess[i] = makeValueLabel(controls, "lblMess", i);
         lblMess[i]->setWordWrap(true);
-        lblMess[i]->setMargin(3);
         lblMess[i]->setFixedSize(520, lblMess[i]->fontMetrics().lineSpacing() * 3 + 10);
         rows->addWidget(Label1[i], i, 0);
         rows->addWidget(lblMess[i], i, 1);
     }
-
-    Text1 = platform::named(new QPlainTextEdit(this), "Text1");
-    Text1->setReadOnly(true);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setFixedWidth(280);
-    cmdOK = platform::named(new QPushButton("OK", this), "cmdOK");
-
-    auto* left = new QVBoxLayout;
+    auto* left = new QVBoxLayout(controls);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(Frame1);
     left->addLayout(rows);
     left->addStretch();
-    auto* right = new QVBoxLayout;
-    right->addWidget(Text1, 1);
-    right->addWidget(cmdOK, 0, Qt::AlignRight);
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(left);
-    top->addLayout(right);
-    setFixedSize(sizeHint());
+
+    Text1 = makeHelpBox(this, QString(), 280);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    cmdOK = makeOKButton(this, "cmdOK");
+    layOutEditor(*this, *controls, *Text1, *cmdOK);
 }
 
 void Voice::wire() {
@@ -97,6 +86,14 @@ void Voice::LoadMessages() {
         lblMess[i]->setText(QString::fromStdString(
             MessageText(ctx_.config.MessageLines[i + MessageOffset], ctx_.voiceWords)));
     }
+}
+
+int Voice::CountSpaces(const std::string& ST) {
+    return editors::CountSpaces(ST);
+}
+
+int Voice::CountWords(const std::string& ST) {
+    return editors::CountWords(ST);
 }
 
 void Voice::SaveVoice(int Index) {

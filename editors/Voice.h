@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <array>
+#include <string>
 
 #include "platform/qt/Ui.h"
 #include "platform/qt/WindowKit.h"
@@ -27,6 +28,8 @@ public:
 
     // Public methods.
     void LoadMessages();
+    static int CountSpaces(const std::string& ST);
+    static int CountWords(const std::string& ST);
     void SaveVoice(int Index);
 
     // Event handlers.

@@ -85,8 +85,9 @@ void Zones::Form_Deactivate() {
 void Zones::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     // Only a window still on screen is deactivated; one being closed through
-    // its frame commits nothing.
-    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+    // its frame commits nothing. The deactivation of a window being hidden can
+    // come while it still counts as visible, so ask whether it is hidden.
+    if (event->type() == QEvent::ActivationChange && !isHidden() && !isActiveWindow())
         Form_Deactivate();
 }
 

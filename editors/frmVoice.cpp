@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "context/AppContext.h"
+#include "editors/EditorKit.h"
 #include "editors/logic/VoiceMessages.h"
 #include "platform/qt/WindowKit.h"
 
@@ -51,7 +52,7 @@ void frmVoice::build() {
 
     cmdBackSpace = platform::named(new QPushButton("BackSpace", this), "cmdBackSpace");
     cmdClear = platform::named(new QPushButton("Clear", this), "cmdClear");
-    cmdExit = platform::named(new QPushButton("OK", this), "cmdExit");
+    cmdExit = makeOKButton(this, "cmdExit");
     cmdCancel = platform::named(new QPushButton("Cancel", this), "cmdCancel");
 
     // Left: the list choice and the buttons; right: the list shown, the three

@@ -19,8 +19,8 @@
 namespace report {
 namespace {
 
-const char* const kPageButtons[] = {"Print Pages 1 && 2", "Print Page 3",       "Print Page 4",
-                                    "Print Page 5",       "Print Pages 6 && 7", "Print Page 8"};
+const char* const kPageButtons[] = {"Print Pages 1 && 2", "Print Page 3",      "Print Page 4",
+                                    "Print Page 5",       "Print Page 6 && 7", "Print Page 8"};
 const char* const kPageLabels[] = {
     "Zone Channels (1 - 8)",         "Control Codes and Numbers, Unlock Codes",
     "Long and Short Timer Settings", "Courtesy Tones, CW Identification",

@@ -6,25 +6,72 @@
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace report {
 namespace {
 
-// Narrow side margins, as a printer's own printable area has them, leave room
-// for the report's widest rows (column 100 and more of page 5) on A4 paper.
-const QMarginsF kMarginsMm(6.35, 12.7, 6.35, 12.7);
+// Narrow margins all round, as a printer's own printable area has them: the
+// report's widest rows (column 100 and more of page 5) need the width, and a
+// landscape page of ten voice messages or a pair of macros the height, even in
+// a font whose lines stand wider apart than Arial's.
+const QMarginsF kMarginsMm(6.35, 6.35, 6.35, 6.35);
+
+const QString kDocName = "DAD-370 Report";
+const QString kSpoolFile = "report.pdf";
+
+// How long lp may take to hand a job to the print system. A local spooler
+// answers at once, so the wait stays on the calling thread, bounded.
+constexpr int kSubmitMs = 5000;
 
 QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Hands a finished job's file to the printer through the print system's lp
+// command, whose answer says whether the job was taken; what lp said on
+// stderr is the reason when it was not.
+void Submit(const QString& printer, const QString& file) {
+    const std::string name = printer.toStdString();
+    const QString lp = QStandardPaths::findExecutable("lp");
+    if (lp.isEmpty())
+        throw PrintError("The print command lp was not found, so nothing went to the printer " +
+                         name + ".");
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(lp, {"-d", printer, "-t", kDocName, file});
+    if (!process.waitForStarted(kSubmitMs))
+        throw PrintError("The print command " + lp.toStdString() +
+                         " could not be started: " + process.errorString().toStdString());
+    if (!process.waitForFinished(kSubmitMs)) {
+        process.kill();
+        process.waitForFinished(kSubmitMs);
+        throw PrintError("The print system did not confirm the job for the printer " + name +
+                         " within " + std::to_string(kSubmitMs / 1000) + " seconds.");
+    }
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return;
+    const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    if (!said.isEmpty())
+        throw PrintError(said.toStdString());
+    throw PrintError("The printer " + name + " did not take the print job.");
+}
+
 }  // namespace
 
-QtReportPrinter::QtReportPrinter() = default;
+QString SystemDefaultPrinter() {
+    return QPrinterInfo::defaultPrinter().printerName();
+}
+
+QtReportPrinter::QtReportPrinter(PrinterLookup defaultPrinter)
+    : defaultPrinter_(std::move(defaultPrinter)) {}
 
 QtReportPrinter::QtReportPrinter(QString folder, QString name)
     : pdfOnly_(true), pdfFolder_(std::move(folder)), pdfName_(std::move(name)) {}
@@ -63,7 +110,7 @@ QString QtReportPrinter::FreePdfPath() {
     const QString folder =
         pdfOnly_ ? pdfFolder_ : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name =
-        pdfOnly_ ? pdfName_ : "DAD-370 Report " + QDate::currentDate().toString(Qt::ISODate);
+        pdfOnly_ ? pdfName_ : kDocName + " " + QDate::currentDate().toString(Qt::ISODate);
     QString path;
     do
         path = QDir(folder).filePath(QString("%1 %2.pdf").arg(name).arg(++pdfNumber_));
@@ -72,34 +119,49 @@ QString QtReportPrinter::FreePdfPath() {
 }
 
 // A job starts with its first print statement, in the orientation set by then.
+// A printer job is drawn the same way as a PDF job, into a private temporary
+// folder, and handed to the printer when it ends.
 void QtReportPrinter::BeginJob() {
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    const bool toPdf = pdfOnly_ || defaultPrinter.isNull();
+    const QString printerName = pdfOnly_ ? QString() : defaultPrinter_();
+    const bool toPdf = printerName.isEmpty();
+    // A job that cannot start leaves nothing behind.
+    const auto fail = [this](const std::string& reason) {
+        painter_.reset();
+        printer_.reset();
+        spool_.reset();
+        jobFailed_ = true;
+        throw PrintError(reason);
+    };
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QString file;
     if (toPdf) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        jobTarget_ = FreePdfPath();
-        QDir().mkpath(QFileInfo(jobTarget_).absolutePath());
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(jobTarget_);
+        file = jobTarget_ = FreePdfPath();
+        QDir().mkpath(QFileInfo(file).absolutePath());
     } else {
-        printer_ = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
-        jobTarget_ = defaultPrinter.printerName();
+        jobTarget_ = printerName;
+        spool_ = std::make_unique<QTemporaryDir>();
+        if (!spool_->isValid())
+            fail("The print job for the printer " + printerName.toStdString() +
+                 " could not be prepared: " + spool_->errorString().toStdString());
+        file = spool_->filePath(kSpoolFile);
+        // The paper the printer takes by default, as when it drew the job itself.
+        const QPageSize paper = QPrinterInfo::printerInfo(printerName).defaultPageSize();
+        if (paper.isValid())
+            printer_->setPageSize(paper);
     }
-    printer_->setDocName("DAD-370 Report");
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(file);
+    printer_->setDocName(kDocName);
     printer_->setPageOrientation(orientation_ == Orientation::Landscape ? QPageLayout::Landscape
                                                                         : QPageLayout::Portrait);
     printer_->setPageMargins(kMarginsMm, QPageLayout::Millimeter);
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
-        painter_.reset();
-        printer_.reset();
-        jobFailed_ = true;
-        throw PrintError(toPdf ? "The file " + jobTarget_.toStdString() + " could not be written."
-                               : "The printer " + jobTarget_.toStdString() +
-                                     " did not take the print job.");
-    }
+    if (!painter_->begin(printer_.get()))
+        fail(toPdf ? "The file " + file.toStdString() + " could not be written."
+                   : "The print job for the printer " + printerName.toStdString() +
+                         " could not be written to the temporary file " + file.toStdString() + ".");
     if (toPdf)
-        pdfFiles_ << jobTarget_;
+        pdfFiles_ << file;
     y_ = 0;
     ResetPosition();
 }
@@ -121,9 +183,14 @@ void QtReportPrinter::EndDoc() {
     const bool ended = painter_->end();
     painter_.reset();
     printer_.reset();
+    // The job's temporary file goes whatever became of the job; lp has sent
+    // its contents on by the time it ends.
+    const std::unique_ptr<QTemporaryDir> spool = std::move(spool_);
     if (!ended)
         throw PrintError("The print job for " + jobTarget_.toStdString() +
                          " could not be completed.");
+    if (spool)
+        Submit(jobTarget_, spool->filePath(kSpoolFile));
 }
 
 double QtReportPrinter::TextWidth(const std::string& text) {
@@ -137,20 +204,25 @@ double QtReportPrinter::ColumnWidth() {
 }
 
 void QtReportPrinter::DrawText(double x, const std::string& text) {
+    // A new page starts only for text that would run past the bottom, so the
+    // blank lines that end a page leave no empty sheet behind them.
+    if (y_ > 0 && y_ + LineSpacing() > printer_->height()) {
+        if (!printer_->newPage())
+            throw PrintError("The print job for " + jobTarget_.toStdString() +
+                             " could not start a new page.");
+        y_ = 0;
+    }
     const QFont font = CurrentFont(emphasis_);
     painter_->setFont(font);
     painter_->drawText(QPointF(x, y_ + QFontMetricsF(font, printer_.get()).ascent()), Text(text));
 }
 
+double QtReportPrinter::LineSpacing() const {
+    return QFontMetricsF(CurrentFont(false), printer_.get()).lineSpacing();
+}
+
 void QtReportPrinter::NewLine() {
-    const double spacing = QFontMetricsF(CurrentFont(false), printer_.get()).lineSpacing();
-    y_ += spacing;
-    if (y_ + spacing > printer_->height()) {
-        if (!printer_->newPage())
-            throw PrintError("The printer " + jobTarget_.toStdString() +
-                             " could not start a new page.");
-        y_ = 0;
-    }
+    y_ += LineSpacing();
 }
 
 }  // namespace report

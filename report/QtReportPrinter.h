@@ -2,22 +2,30 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "report/core/ReportPrinter.h"
 
 class QPainter;
 class QPrinter;
+class QTemporaryDir;
 
 namespace report {
 
-// The report on paper: each job goes to the system's default printer. Where
-// the system has no printer, each job is written as a PDF file instead, in
-// the user's documents folder, "DAD-370 Report <date> <n>.pdf", numbered on
-// so that no earlier report is overwritten.
+// The name of the system's default printer; empty where there is none.
+using PrinterLookup = std::function<QString()>;
+QString SystemDefaultPrinter();
+
+// The report on paper: each job goes to the default printer, drawn as a PDF
+// file that the print system's lp command then takes, so that a job the print
+// system refuses is reported as such. Where the system has no printer, each
+// job is written as a PDF file instead, in the user's documents folder,
+// "DAD-370 Report <date> <n>.pdf", numbered on so that no earlier report is
+// overwritten.
 class QtReportPrinter : public ColumnPrinter {
 public:
-    QtReportPrinter();
+    explicit QtReportPrinter(PrinterLookup defaultPrinter = SystemDefaultPrinter);
     // Every job as a PDF file in folder, "<name> 1.pdf", "<name> 2.pdf" and
     // on, never on a printer.
     QtReportPrinter(QString folder, QString name);
@@ -43,7 +51,9 @@ private:
     void BeginJob();
     QString FreePdfPath();
     QFont CurrentFont(bool emphasised) const;
+    double LineSpacing() const;
 
+    PrinterLookup defaultPrinter_;
     bool pdfOnly_ = false;
     QString pdfFolder_;
     QString pdfName_;
@@ -58,6 +68,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     QString jobTarget_;  // the printer's name or the PDF file, for messages
+    // A printer job's folder, holding its PDF file until the print system took it.
+    std::unique_ptr<QTemporaryDir> spool_;
     bool jobFailed_ = false;
     double y_ = 0;
 };

@@ -3,6 +3,19 @@
 #include "editors/logic/WholeNumber.h"
 
 namespace editors {
+namespace {
+
+// The length a user sees: a value taken over from the model may hold letters
+// outside ASCII, which take more than one byte of UTF-8.
+std::size_t characters(const std::string& text) {
+    std::size_t count = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+}  // namespace
 
 bool KeySetHasLetters(int keySet) {
     return keySet != kTimerKeys;
@@ -33,7 +46,7 @@ EntryVerdict CheckEntry(int check, const std::string& display) {
             return {};
         }
         case kMainUnlockCheck:
-            if (display.size() != 7)
+            if (characters(display) != 7)
                 return {false, "Error! Main Unlock Number Requires a 7 Digit Entry",
                         "Unlock Number"};
             return {};

@@ -82,6 +82,9 @@ TEST(KeyPadRules, EntryChecks) {
         {10, "1234567", ""},
         {10, "*#AB0C9", ""},
         {10, "12345678", seven},
+        // Seven characters taken over from a file, one of them two bytes long.
+        {10, "123456\xC3\xA9", ""},
+        {10, "12345\xC3\xA9", seven},
     };
     for (const auto& c : cases) {
         const auto verdict = editors::CheckEntry(c.check, c.display);

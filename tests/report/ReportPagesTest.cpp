@@ -64,6 +64,15 @@ protected:
         return *all[p];
     }
 
+    // The one portrait page that a page procedure prints after its heading.
+    std::string PortraitPage(void (ReportPages::*print)()) {
+        pages.PageHeading(true);
+        (pages.*print)();
+        EXPECT_EQ(printer.jobs.size(), 1u);
+        EXPECT_EQ(Page(0).orientation, Orientation::Portrait);
+        return Page(0).Text();
+    }
+
     template <int Pairs>
     static std::array<bool, Pairs> Ticked(std::initializer_list<int> boxes) {
         std::array<bool, Pairs> ticked{};
@@ -112,11 +121,7 @@ TEST_F(ReportPagesTest, HeadingSetsTheFontRoundedToWholePoints) {
 }
 
 TEST_F(ReportPagesTest, PageOneOfTheDefaults) {
-    pages.PageHeading(true);
-    pages.PrintPage1();
-    ASSERT_EQ(printer.jobs.size(), 1u);
-    EXPECT_EQ(Page(0).orientation, Orientation::Portrait);
-    EXPECT_EQ(Page(0).Text(), kHeading + PageText(R"(
+    EXPECT_EQ(PortraitPage(&ReportPages::PrintPage1), kHeading + PageText(R"(
 *       Zone 1                                              Zone 2
 
 
@@ -162,11 +167,90 @@ TEST_F(ReportPagesTest, PageOneOfTheDefaults) {
 )"));
 }
 
+TEST_F(ReportPagesTest, PageTwoOfTheDefaults) {
+    EXPECT_EQ(PortraitPage(&ReportPages::PrintPage1_1), kHeading + PageText(R"(
+*       Zone 5                                              Zone 6
+
+
+              1. User Output Switch #1 Enable                  X  1. Repeater ID #1 (At Rest) Enable
+
+              2. User Output Switch #2 Enable                  X  2. Repeater ID #2 (Active) Enable
+
+              3. User Output Switch #3 Enable                     3. Squelch Tail Message Enable
+
+              4. User Output Switch #4 Enable                     4. Transmitter Drop Message Enable
+
+              5. User Output Switch #5 Enable                     5. Timed Message #1
+
+              6. User Output Switch #6 Enable                     6. Timed Message #2
+
+              7. DTMF Access Enable                               7. Reserved
+
+           X  8. Forced "D" DTMF Entry Enable                     8. Reserved
+
+
+
+
+
+
+*       Zone 7                                              Zone 8
+
+
+              1. Fan Control Enable                               1. Reserved
+
+              2. CTCSS Encoder Switch Enable                      2. Reserved
+
+              3. Echo-Link Control Enable                         3. Reserved
+
+              4. Reserved                                         4. Reserved
+
+              5. Reserved                                         5. Reserved
+
+              6. Reserved                                         6. Reserved
+
+              7. Reserved                                         7. Reserved
+
+              8. Reserved                                         8. Reserved
+)"));
+}
+
+TEST_F(ReportPagesTest, PageThreeOfTheDefaults) {
+    EXPECT_EQ(PortraitPage(&ReportPages::PrintPage3), kHeading + PageText(R"(
+*       Control Codes and Numbers
+
+
+        Control Operator Number Port #1                847
+
+        Control Operator Number Port #2                916
+
+        DTMF Access Number                             592
+
+        DTMF Pad Test Number                           375
+
+        Port #2 Disconnect Control Number              5000
+
+        Port #2 Connect Control Number                 5001
+
+        Port #2 Receive-Only Control Number            5002
+
+        Voice Demo Control Number                      700
+
+        Time-Of-Day Control Number                     400
+
+
+
+
+*       Programming Unlock Codes
+
+
+        Main Unlock Number                             5183920
+
+        Secondary Unlock Number                        2749061
+)"));
+}
+
 TEST_F(ReportPagesTest, PageFourOfTheDefaults) {
-    pages.PageHeading(true);
-    pages.PrintPage4();
-    ASSERT_EQ(printer.jobs.size(), 1u);
-    EXPECT_EQ(Page(0).Text(), kHeading + PageText(R"(
+    EXPECT_EQ(PortraitPage(&ReportPages::PrintPage4), kHeading + PageText(R"(
 *       Long Timers (60 - 1799 Seconds)
 
 
@@ -214,6 +298,47 @@ TEST_F(ReportPagesTest, PageFourOfTheDefaults) {
 )"));
 }
 
+TEST_F(ReportPagesTest, PageFiveOfTheDefaults) {
+    EXPECT_EQ(PortraitPage(&ReportPages::PrintPage5), kHeading + PageText(R"(
+*       Courtesy Tones
+
+
+*                             Tone 1                        Tone 2                        Tone 3
+        Courtest Tone # 1     330Hz     150ms     0ms       493Hz     150ms     0ms       660Hz     150ms
+
+        Courtest Tone # 2     660Hz     150ms     0ms       493Hz     150ms     0ms       330Hz     150ms
+
+        Courtest Tone # 3     0Hz       0ms       0ms       0Hz       0ms       0ms       0Hz       0ms
+
+        Courtest Tone # 4     0Hz       0ms       0ms       0Hz       0ms       0ms       0Hz       0ms
+
+        Courtest Tone # 5     0Hz       0ms       0ms       0Hz       0ms       0ms       0Hz       0ms
+
+        Courtest Tone # 6     0Hz       0ms       0ms       0Hz       0ms       0ms       0Hz       0ms
+
+        Courtest Tone # 7     0Hz       0ms       0ms       0Hz       0ms       0ms       0Hz       0ms
+
+        Courtest Tone # 8     0Hz       0ms       0ms       0Hz       0ms       0ms       0Hz       0ms
+
+
+
+
+*       CW Identification
+
+
+        VAZ370/R
+
+        Speed = 20 WPM
+
+        Freq  = 740
+
+
+
+
+        Muting Beep Freq = 830
+)"));
+}
+
 TEST_F(ReportPagesTest, PageSixOfTheDefaultsIsLandscapeAndPageSevenFollowsAsItsOwnJob) {
     pages.PrintPage6();
     ASSERT_EQ(printer.jobs.size(), 2u);
@@ -253,10 +378,40 @@ TEST_F(ReportPagesTest, PageSixOfTheDefaultsIsLandscapeAndPageSevenFollowsAsItsO
         Message #10
         Configured as: Dad 3 70 Repeater The(short_E) Time Is [TIME]
 )"));
-    EXPECT_EQ(Page(1).Text().substr(kHeading.size(), 52),
-              "*       Voice Identification Messages (Page 2 of 2)\n");
-    EXPECT_NE(Page(1).Text().find("        Message #20\n        Configured as: Message 20\n"),
-              std::string::npos);
+    EXPECT_EQ(Page(1).Text(), kHeading + PageText(R"(
+*       Voice Identification Messages (Page 2 of 2)
+
+
+        Message #11
+        Configured as: Remote Base Off
+
+        Message #12
+        Configured as: Remote Base On
+
+        Message #13
+        Configured as: Remote Base Receive
+
+        Message #14
+        Configured as: Remote Base Clear
+
+        Message #15
+        Configured as: Message 15
+
+        Message #16
+        Configured as: Message 16
+
+        Message #17
+        Configured as: Message 17
+
+        Message #18
+        Configured as: Message 18
+
+        Message #19
+        Configured as: Message 19
+
+        Message #20
+        Configured as: Message 20
+)"));
     // The report goes back to portrait for whatever is printed next.
     printer.Print({"next"}, LineEnd::Yes);
     printer.EndDoc();
@@ -266,10 +421,7 @@ TEST_F(ReportPagesTest, PageSixOfTheDefaultsIsLandscapeAndPageSevenFollowsAsItsO
 TEST_F(ReportPagesTest, PageEightOfTheDefaults) {
     config.ScheduleLines[1] = "1,FF,00,08,FF,20";
     config.ScheduleLines[2] = "0,00,15,00,07,30";
-    pages.PageHeading(true);
-    pages.PrintPage7();
-    ASSERT_EQ(printer.jobs.size(), 1u);
-    EXPECT_EQ(Page(0).Text(), kHeading + PageText(R"(
+    EXPECT_EQ(PortraitPage(&ReportPages::PrintPage7), kHeading + PageText(R"(
 *       Scheduler Settings
 
 

@@ -117,6 +117,29 @@ TEST_F(EMacrosTest, TheSlidingPanelReachesEveryColumnAndReturnsOnAPageChange) {
     }));
 }
 
+TEST_F(EMacrosTest, RowsStayPutAndLevelWithTheirNumbersWhateverTheHeading) {
+    ASSERT_TRUE(fromMenu("mnuMacrosE", [&](QDialog& d) {
+        auto& w = dynamic_cast<EMacros&>(d);
+        // The middles of each row's number and first cell, as they stand now.
+        const auto rows = [&w] {
+            const auto middle = [&w](QWidget* c) { return c->mapTo(&w, c->rect().center()).y(); };
+            std::vector<std::pair<int, int>> middles;
+            for (int r = 0; r < editors::kMacroRows; ++r)
+                middles.emplace_back(middle(w.lblCount[r]), middle(w.Grid->LMac[r][0]));
+            return middles;
+        };
+        const auto atLoad = rows();  // under the heading " Event Macros "
+        for (const auto& [number, cell] : atLoad)
+            EXPECT_EQ(number, cell) << "a row number stands level with its row";
+        click(w, "optSelect", 9);
+        ASSERT_EQ(w.SSFrame1->title(), "");
+        EXPECT_EQ(rows(), atLoad) << "an empty heading moves nothing";
+        click(w, "lblCount", 2);
+        EXPECT_EQ(rows(), atLoad) << "nor does a title";
+        screenshot(w, "EMacros-title");
+    }));
+}
+
 TEST_F(EMacrosTest, ACellErrorCommitsUpToTheCellAndKeepsTheWindowOpen) {
     ctx->config.EventMacros[6].Steps[2] = "12";  // macro 7, on a page not yet saved
     ctx->config.EventMacros[6].Steps[3] = "3300";

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "context/HelpText.h"
@@ -49,6 +50,13 @@ TEST_F(SchedulerTest, ShowsTheFirstPageAndOKRewritesOnlyItsEntries) {
     openScheduler([&](Scheduler& w) {
         EXPECT_EQ(w.windowTitle(), " DAD-370 Scheduler Programming");
         EXPECT_TRUE(w.optSel[0]->isChecked());
+        EXPECT_EQ(control<QLabel>(w, "Label2").text(),
+                  "Fires Event Macro Number at the specified time");
+        QStringList headings;
+        for (int h = 0; h < 4; ++h)
+            headings << control<QLabel>(w, "Label1", h).text();
+        EXPECT_EQ(headings, (QStringList{"Time", "Day Of Week", "Month", "Enable"}));
+        EXPECT_EQ(w.findChildren<QFrame*>(QRegularExpression("^Line[1-6]$")).size(), 6);
         EXPECT_EQ(row(w, 0), "30 on **20 Tuesday Skip Skip");
         EXPECT_EQ(row(w, 1), "31 off 2359 Weekends December 31");
         EXPECT_FALSE(w.txtTime[1]->isEnabled());

@@ -100,13 +100,16 @@ TEST_F(UMacrosTest, AnAccessCodeEditCommitsEveryPendingPage) {
         EXPECT_EQ(ctx->config.UserMacros[8].Code, "1A#");
         EXPECT_EQ(ctx->config.UserMacros[2].Steps[0], "1111") << "the page left before";
 
-        // Cancel keeps the code but still commits.
+        // Cancel keeps the code but still commits, with what was just done on
+        // the page shown and not yet stored by a click into a cell.
         click(w, "chkEn", 0);
-        click(w, "LMac1", 0);  // stores the page
+        typeCell(w, 0, 5, "2001");
         answerNextModal(keyPadActions("wait 9 Cancel"));
         click(w, "lblCode", 3);
         EXPECT_EQ(w.lblCode[3]->text(), "1A#");
         EXPECT_TRUE(ctx->config.UserMacros[5].Enabled);
+        EXPECT_EQ(ctx->config.UserMacros[5].Steps[5], "2001");
+        EXPECT_EQ(cell(w, 0, 5), "2001") << "shown again as stored";
 
         // A cleared display gives an empty code.
         answerNextModal(keyPadActions("wait Clear OK"));
@@ -117,6 +120,7 @@ TEST_F(UMacrosTest, AnAccessCodeEditCommitsEveryPendingPage) {
     EXPECT_EQ(ctx->config.UserMacros[8].Code, "");
     EXPECT_EQ(ctx->config.UserMacros[2].Steps[0], "1111");
     EXPECT_TRUE(ctx->config.UserMacros[5].Enabled);
+    EXPECT_EQ(ctx->config.UserMacros[5].Steps[5], "2001");
     EXPECT_EQ(ui.modalShown,
               (std::vector<std::string>{"editors::UMacros", "editors::frmKeyPad",
                                         "editors::frmKeyPad", "editors::frmKeyPad"}));
@@ -194,7 +198,8 @@ TEST_F(UMacrosTest, IdentificationMessages) {
     const std::string m70 = std::string(60, 'L') + "0123456789";
     ctx->config.UserMacroIds[0] = m36;
     ctx->config.UserMacroIds[1] = m65;
-    ctx->config.UserMacroIds[2] = m70;  // longer than the box, from a file
+    ctx->config.UserMacroIds[2] = m70;                // longer than the box, from a file
+    ctx->config.UserMacroIds[3] = "  Net control  ";  // blanks from a file
     ctx->config.UserMacroIds[39] = "Old";
     const QString q36 = QString::fromStdString(m36), q65 = QString::fromStdString(m65);
     ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
@@ -209,6 +214,9 @@ TEST_F(UMacrosTest, IdentificationMessages) {
                       QString::fromStdString(m70.substr(0, 65)), "Message length = 65 characters",
                       QString(), "cmdOK");
         click(w, "cmdID", 2);
+        answerMessage(" Message assignment for User Macro 4", "   Net control  ",
+                      "Message length = 16 characters", QString(), "cmdOK");
+        click(w, "cmdID", 3);
         click(w, "optSelect", 7);
         answerMessage(" Message assignment for User Macro 40", " Old",
                       "Message length = 4 characters", "", "cmdOK");
@@ -226,6 +234,7 @@ TEST_F(UMacrosTest, IdentificationMessages) {
     EXPECT_EQ(ctx->config.UserMacroIds[0], m36);
     EXPECT_EQ(ctx->config.UserMacroIds[1], m65);
     EXPECT_EQ(ctx->config.UserMacroIds[2], m70) << "opening it loses nothing";
+    EXPECT_EQ(ctx->config.UserMacroIds[3], "Net control") << "OK trims, changed or not";
     EXPECT_EQ(ctx->config.UserMacroIds[39], "");
     EXPECT_EQ(ctx->config.UserMacroIds[38], "User Macro #39 Identification Message");
     EXPECT_EQ(ctx->config.UserMacroIds[37], std::string(65, 'x'));

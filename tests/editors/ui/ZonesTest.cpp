@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -73,6 +74,32 @@ TEST_F(ZonesWindow, ClosingThroughTheFrameStoresNothingAndTheToolReopensFromTheM
         EXPECT_EQ(control<QCheckBox>(w, "chkZone3", 0).isChecked(), before[2][0] == '1');
         click(w, "cmdOK");
     }));
+}
+
+TEST_F(ZonesWindow, LosingActivationStoresTheSwitches) {
+    startWithDefaults();
+    ctx->config.ZoneBits[2] = "00000000";
+    ASSERT_TRUE(fromMenu("mnuZones", [&](QDialog& w) {
+        w.activateWindow();
+        QApplication::processEvents();
+        click(w, "chkZone3", 0);
+        EXPECT_EQ(ctx->config.ZoneBits[2], "00000000") << "nothing stored while it is active";
+
+        // Another window takes the activation, as when the user switches away.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(ctx->config.ZoneBits[2], "10000000");
+
+        // Back in the window, a change then closed through the frame stays out.
+        w.activateWindow();
+        QApplication::processEvents();
+        click(w, "chkZone3", 1);
+        w.close();
+        QApplication::processEvents();
+    }));
+    EXPECT_EQ(ctx->config.ZoneBits[2], "10000000");
 }
 
 }  // namespace

@@ -10,13 +10,16 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include "RecordingPrinter.h"
 #include "report/PrintData.h"
 #include "report/QtReportPrinter.h"
 #include "support/editor/EditorFixture.h"
+#include "support/qt/EnvVar.h"
 
 namespace {
 
@@ -59,8 +62,8 @@ TEST_F(PrintDataTest, OpensFromMenuAndToolWithEveryCaption) {
         EXPECT_EQ(w.SSActiveTabs1->tabText(0), " Pages 1-8 ");
         EXPECT_EQ(w.SSActiveTabs1->tabText(1), " Event Macros ");
         EXPECT_EQ(w.SSActiveTabs1->tabText(2), " User Macros ");
-        const QStringList buttons = {"Print Pages 1 && 2", "Print Page 3",       "Print Page 4",
-                                     "Print Page 5",       "Print Pages 6 && 7", "Print Page 8",
+        const QStringList buttons = {"Print Pages 1 && 2", "Print Page 3",      "Print Page 4",
+                                     "Print Page 5",       "Print Page 6 && 7", "Print Page 8",
                                      "Print Pages...",     "Print Pages..."};
         const QStringList labels = {
             "Zone Channels (1 - 8)",         "Control Codes and Numbers, Unlock Codes",
@@ -285,6 +288,14 @@ TEST_F(PrintDataTest, APdfFileThatCannotBeWrittenIsNamedInTheBox) {
     EXPECT_TRUE(pdf.PdfFiles().isEmpty());
 }
 
+int PdfPages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return static_cast<int>(
+        QString::fromLatin1(file.readAll()).count(QRegularExpression(R"(/Type\s*/Page\b(?!s))")));
+}
+
 // Whether the first page of a PDF file lies on its long side.
 bool Landscape(const QString& path) {
     QFile file(path);
@@ -333,19 +344,84 @@ TEST_F(PrintDataTest, WritesEveryPageOfTheDefaultsAsPdf) {
         EXPECT_GT(QFileInfo(name).size(), 1000) << name.toStdString();
         const bool voicePage = i == 5 || i == 6;
         EXPECT_EQ(Landscape(name), voicePage) << name.toStdString();
+        // Each of them fits on one sheet, the ten messages of a voice page and
+        // the two macros of a pair included.
+        EXPECT_EQ(PdfPages(name), 1) << name.toStdString();
     }
 }
 
-}  // namespace
-
-namespace {
-
-int PdfPages(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    return static_cast<int>(
-        QString::fromLatin1(file.readAll()).count(QRegularExpression(R"(/Type\s*/Page\b(?!s))")));
+// A job for the default printer is drawn as a PDF file and handed to the print
+// system's lp command; lp's answer decides between no box and one box with
+// lp's own reason. The fake lp, first and alone on the path, keeps its
+// arguments and a copy of the file it was given; the machine's print system is
+// never asked.
+TEST_F(PrintDataTest, AJobForTheDefaultPrinterGoesThroughLpAndARefusalIsShown) {
+    struct Case {
+        const char* name;
+        const char* lpEnds;  // the fake lp's last lines; none: no lp on the path
+        std::string box;     // empty: no box
+    };
+    const Case cases[] = {
+        {"accepted", "exit 0", ""},
+        {"refused", "echo ' lp: The printer or class is not accepting jobs. ' >&2\nexit 1",
+         "The report could not be printed.\nlp: The printer or class is not accepting jobs."},
+        {"missing", nullptr,
+         "The report could not be printed.\nThe print command lp was not found, so nothing "
+         "went to the printer office."},
+    };
+    QTemporaryDir dir;
+    for (const char* folder : {"bin", "spool"})
+        ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
+    const QString lp = dir.filePath("bin/lp");
+    const QString args = dir.filePath("args");
+    const QString copy = dir.filePath("job.pdf");
+    const QString cp = QStandardPaths::findExecutable("cp");
+    ASSERT_FALSE(cp.isEmpty());
+    const testing_support::EnvVar path("PATH", dir.filePath("bin").toUtf8());
+    const testing_support::EnvVar temp("TMPDIR", dir.filePath("spool").toUtf8());
+    report::QtReportPrinter spooled([] { return QString("office"); });
+    printOn(spooled);
+    startWithDefaults();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& file : {lp, args, copy})
+            QFile::remove(file);
+        if (c.lpEnds) {
+            QFile script(lp);
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(QString("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n"
+                                 "for file; do :; done\n'%2' \"$file\" '%3'\n%4\n")
+                             .arg(args, cp, copy, c.lpEnds)
+                             .toUtf8());
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        ui.boxes.clear();
+        withPrintData([&](PrintData& w) {
+            click(w, "cmdPage", 1);
+            EXPECT_EQ(w.lblRequest->isHidden(), !c.box.empty());
+            EXPECT_EQ(w.Timer1.enabled(), c.box.empty());
+            pacer.advance(PrintData::kRequestShownMs);
+        });
+        if (c.box.empty()) {
+            EXPECT_TRUE(ui.boxes.empty());
+        } else {
+            ASSERT_EQ(ui.boxes.size(), 1u);
+            EXPECT_EQ(ui.boxes[0].text, c.box);
+        }
+        if (c.lpEnds) {
+            QFile given(args);
+            ASSERT_TRUE(given.open(QIODevice::ReadOnly));
+            const QStringList lpArgs = QString::fromUtf8(given.readAll()).split('\n');
+            ASSERT_EQ(lpArgs.size(), 6) << lpArgs.join(' ').toStdString();
+            EXPECT_EQ(lpArgs.mid(0, 4), (QStringList{"-d", "office", "-t", "DAD-370 Report"}));
+            EXPECT_TRUE(lpArgs[4].startsWith(dir.filePath("spool/"))) << lpArgs[4].toStdString();
+            EXPECT_EQ(PdfPages(copy), 1);
+        }
+        // The job's temporary file is gone, whatever became of the job.
+        EXPECT_TRUE(QDir(dir.filePath("spool")).isEmpty());
+    }
+    EXPECT_TRUE(spooled.PdfFiles().isEmpty());
 }
 
 TEST(QtReportPrinterTest, AJobLongerThanAPageGoesOnOnANewPage) {
@@ -356,12 +432,66 @@ TEST(QtReportPrinterTest, AJobLongerThanAPageGoesOnOnANewPage) {
     for (int line = 1; line <= 80; ++line)
         pdf.Print({report::T(8), "line", report::N(line)}, report::LineEnd::Yes);
     pdf.EndDoc();
+    // Blank lines past the bottom start no sheet of their own.
     pdf.Print({"short"}, report::LineEnd::Yes);
+    for (int line = 1; line <= 200; ++line)
+        pdf.Print({}, report::LineEnd::Yes);
     pdf.EndDoc();
     ASSERT_EQ(pdf.PdfFiles().size(), 2);
     EXPECT_EQ(PdfPages(pdf.PdfFiles()[0]), 2);
     EXPECT_EQ(PdfPages(pdf.PdfFiles()[1]), 1);
     EXPECT_TRUE(pdf.PdfFiles()[1].endsWith("/long 2.pdf"));
+}
+
+// Points the user's config folder elsewhere for the life of the object.
+class ConfigHome {
+public:
+    explicit ConfigHome(const QString& folder)
+        : wasSet_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")), was_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
+    }
+    ~ConfigHome() {
+        if (wasSet_)
+            qputenv("XDG_CONFIG_HOME", was_);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+
+private:
+    bool wasSet_;
+    QByteArray was_;
+};
+
+// Without a printer every job is a PDF file in the user's documents folder,
+// numbered on past the reports already there.
+TEST(QtReportPrinterTest, WithoutAPrinterEachJobIsAPdfInTheDocumentsFolder) {
+    QTemporaryDir home;
+    const QString documents = home.filePath("Papers");
+    QDir().mkpath(home.filePath("config"));
+    QFile dirs(home.filePath("config/user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    QTextStream(&dirs) << "XDG_DOCUMENTS_DIR=\"" << documents << "\"\n";
+    dirs.close();
+    const ConfigHome config(home.filePath("config"));
+
+    const QString name = "DAD-370 Report " + QDate::currentDate().toString(Qt::ISODate);
+    QDir().mkpath(documents);
+    QFile earlier(QDir(documents).filePath(name + " 1.pdf"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier report");
+    earlier.close();
+    report::QtReportPrinter printer([] { return QString(); });
+    for (const char* job : {"first", "second"}) {
+        printer.Print({report::T(8), job}, report::LineEnd::Yes);
+        printer.EndDoc();
+    }
+
+    EXPECT_EQ(printer.PdfFiles(), (QStringList{QDir(documents).filePath(name + " 2.pdf"),
+                                               QDir(documents).filePath(name + " 3.pdf")}));
+    for (const QString& file : printer.PdfFiles())
+        EXPECT_EQ(PdfPages(file), 1) << file.toStdString();
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier report");
 }
 
 }  // namespace
