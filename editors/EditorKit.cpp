@@ -11,7 +11,7 @@ namespace editors {
 
 void showAsBox(QLabel& label, const QColor& background) {
     label.setTextFormat(Qt::PlainText);
-    label.setFrameShape(QFrame::StyledPanel);
+    label.setFrameShape(QFrame::Panel);
     label.setFrameShadow(QFrame::Sunken);
     label.setAutoFillBackground(true);
     QPalette palette = label.palette();
@@ -24,7 +24,7 @@ platform::ClickLabel* makeValueLabel(QWidget* parent, const QString& name, int i
     auto* label = platform::named(new platform::ClickLabel(parent), name, index);
     showAsBox(*label, Qt::white);
     label->setMinimumSize(90, label->fontMetrics().lineSpacing() + 8);
-    label->setContentsMargins(4, 0, 4, 0);
+    label->setIndent(4);  // keeps the text off the frame without moving the frame inwards
     return label;
 }
 
