@@ -1,7 +1,9 @@
 #include "shell/WebPage.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
 
 #include "platform/qt/WebOpener.h"
 
@@ -23,12 +25,18 @@ std::string GetTempFolder() {
 
 BrowserLookup FindBrowser() {
     const std::string scratch = GetTempFolder() + "dummy.html";
-    { std::ofstream create(scratch, std::ios::trunc); }
+    // The temporary folder is shared: a link planted under the scratch name
+    // must not make us empty or delete the file it points to.
+    const int fd =
+        ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     BrowserLookup lookup;
     lookup.path = TrimAtNul(platform::findOnPath(platform::kUrlOpener));
     lookup.result = lookup.path.empty() ? kNoBrowser : kBrowserFound;
-    std::error_code ec;
-    std::filesystem::remove(scratch, ec);
+    if (fd >= 0) {
+        ::close(fd);
+        std::error_code ec;
+        std::filesystem::remove(scratch, ec);
+    }
     return lookup;
 }
 

@@ -88,6 +88,22 @@ TEST_F(WebPageTest, TheLookupsScratchFileIsEmptiedAndDeleted) {
     EXPECT_FALSE(std::filesystem::exists(scratch));
 }
 
+TEST_F(WebPageTest, ALinkPlantedUnderTheScratchNameLeavesItsTargetAlone) {
+    installOpener();
+    testing_support::EnvVar onPath("PATH", (dir.path() + "/bin").toUtf8());
+    testing_support::EnvVar temp("TMPDIR", (dir.path() + "/tmp").toUtf8());
+    const std::string target = (dir.path() + "/precious.txt").toStdString();
+    QFile f(QString::fromStdString(target));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("keep me");
+    f.close();
+    std::filesystem::create_symlink(target, shell::GetTempFolder() + "dummy.html");
+
+    EXPECT_GE(shell::FindBrowser().result, 32);
+    EXPECT_EQ(std::filesystem::file_size(target), 7u);
+    EXPECT_TRUE(std::filesystem::is_symlink(shell::GetTempFolder() + "dummy.html"));
+}
+
 TEST_F(WebPageTest, AnUnusableTemporaryFolderDoesNotStopTheLookup) {
     installOpener();
     testing_support::EnvVar onPath("PATH", (dir.path() + "/bin").toUtf8());
