@@ -22,6 +22,7 @@
 #include "model/Config.h"
 #include "platform/core/SerialPort.h"
 #include "platform/qt/QtPacer.h"
+#include "support/QuietTransfer.h"
 #include "transfer/Transfer.h"
 
 namespace {
@@ -43,28 +44,6 @@ public:
 
 private:
     platform::QtPacer real_;
-};
-
-struct QuietView : transfer::TransferView, transfer::TransferHost {
-    void setStatus(const std::string&) override {}
-    void setAckText(const std::string&) override {}
-    void setNakText(const std::string&) override {}
-    void setPercentText(const std::string&) override {}
-    void setProgress(int) override {}
-    void setProgressFrameVisible(bool) override {}
-    void setPortStatus(const std::string&) override {}
-    void EnableFileCommands(bool) override {}
-    void SaveAFile() override {}
-};
-
-struct Boxes : platform::MessageBoxes {
-    platform::MsgAnswer msgBox(const std::string& text, platform::MsgButtons, platform::MsgIcon,
-                               const std::string&) override {
-        last = text;
-        return platform::MsgAnswer::OK;
-    }
-    void beep() override {}
-    std::string last;
 };
 
 double cpuSeconds() {
@@ -197,10 +176,11 @@ int main(int argc, char** argv) {
     model::LoadDefaults(config, copies);
     platform::SerialPort port({{1, tty}});
     FloorPacer pacer;
-    QuietView view;
-    Boxes boxes;
+    testing_support::NoView view;
+    testing_support::NoHost host;
+    testing_support::LastBox boxes;
     transfer::ControllerLink link(port, pacer);
-    transfer::Transfer transfer(link, config, view, view, boxes);
+    transfer::Transfer transfer(link, config, view, host, boxes);
     StallMeter meter;
     const bench::Baseline machine = measureBaseline(meter);
     const std::string done = "Completed with no errors";

@@ -11,6 +11,7 @@
 #include "loader/BootLink.h"
 #include "platform/core/MessageBoxes.h"
 #include "support/FakePort.h"
+#include "support/QuietTransfer.h"
 #include "support/VirtualPacer.h"
 #include "transfer/TransferView.h"
 
@@ -67,31 +68,9 @@ struct AnsweringPort {
     testing_support::FakePort port{&pacer};
 };
 
-struct NoView : transfer::TransferView {
-    void setStatus(const std::string&) override {}
-    void setAckText(const std::string&) override {}
-    void setNakText(const std::string&) override {}
-    void setPercentText(const std::string&) override {}
-    void setProgress(int) override {}
-    void setProgressFrameVisible(bool) override {}
-};
-
-struct NoHost : transfer::TransferHost {
-    void setPortStatus(const std::string&) override {}
-    void EnableFileCommands(bool) override {}
-    void SaveAFile() override {}
-};
-
-// Keeps the text of the last message box.
-struct LastBox : platform::MessageBoxes {
-    platform::MsgAnswer msgBox(const std::string& text, platform::MsgButtons, platform::MsgIcon,
-                               const std::string&) override {
-        last = text;
-        return platform::MsgAnswer::OK;
-    }
-    void beep() override {}
-    std::string last;
-};
+using testing_support::LastBox;
+using testing_support::NoHost;
+using testing_support::NoView;
 
 struct NoDisplay : loader::LinkDisplay {
     void setResults(const std::string&) override {}
