@@ -96,11 +96,43 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
     return out;
 }
 
+bool FitsCp1252(std::string_view utf8) {
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const char32_t cp = NextCodePoint(utf8, pos);
+        if (cp == 0xFFFD || (cp != '?' && ByteOf(cp) == '?'))
+            return false;
+    }
+    return true;
+}
+
 std::size_t Utf8Length(std::string_view utf8) {
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < utf8.size(); ++count)
         NextCodePoint(utf8, pos);
     return count;
+}
+
+namespace {
+
+// The byte offset where character `index` starts (the text's size past its end).
+std::size_t ByteOffsetOf(std::string_view utf8, std::size_t index) {
+    std::size_t pos = 0;
+    for (std::size_t k = 0; k < index && pos < utf8.size(); ++k)
+        NextCodePoint(utf8, pos);
+    return pos;
+}
+
+}  // namespace
+
+std::string Utf8Mid(std::string_view utf8, std::size_t from, std::size_t count) {
+    const std::size_t start = ByteOffsetOf(utf8, from);
+    const std::string_view rest = utf8.substr(start);
+    return std::string(
+        rest.substr(0, count == std::string_view::npos ? rest.size() : ByteOffsetOf(rest, count)));
+}
+
+std::string Utf8At(std::string_view utf8, std::size_t index) {
+    return Utf8Mid(utf8, index, 1);
 }
 
 }  // namespace model

@@ -12,7 +12,15 @@ namespace model {
 // does not let us create the temporary file is written in place instead,
 // flushed to disk. An empty Path writes nothing. True only when the file was
 // written completely.
-bool WriteDataFile(const Config& config, const std::string& path);
+//
+// Before anything is written, the file's bytes are read back as a data file
+// and compared with the model value by value: a value the file cannot carry
+// (a line break, a character Windows-1252 lacks, a macro line of the wrong
+// length) refuses the save and leaves the previous file as it was, with the
+// value's name ("UserMacroIds(3)", "EventMacros(0).Steps(5)") in
+// `notReadBack`.
+bool WriteDataFile(const Config& config, const std::string& path,
+                   std::string* notReadBack = nullptr);
 
 // Reads a data file into the model section by section; false on any failure,
 // with the sections before the failing one loaded (nothing is rolled back).

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "model/CodePage.h"
 #include "model/DataFile.h"
@@ -45,7 +46,13 @@ bool DataFileReader::LoadLines(const std::string& path) {
     std::string bytes;
     bytes.reserve(size);
     bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (file.bad() || bytes.empty() || bytes.size() > static_cast<std::size_t>(kMaxBytes))
+    return !file.bad() && LoadBytes(bytes);
+}
+
+bool DataFileReader::LoadBytes(const std::string& bytes) {
+    for (auto& line : FileLines)
+        line.clear();
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(kMaxBytes))
         return false;
 
     int count = 0;
@@ -65,21 +72,49 @@ bool DataFileReader::LoadLines(const std::string& path) {
 }
 
 bool DataFileReader::Read(const std::string& path) {
-    if (!LoadLines(path))
-        return false;
+    return LoadLines(path) && ReadLines();
+}
+
+bool DataFileReader::ReadBytes(const std::string& bytes) {
+    return LoadBytes(bytes) && ReadLines();
+}
+
+bool DataFileReader::ReadLines() {
+    FailedAt = kDataFileBanner;
     if (FileLines[0] != kDataFileBanner)
         return false;
     config_.DataHeader = FileLines[0];
 
-    return ReadZones(kZonesSection.Line) && ReadUnlock(kUnlockSection.Line) &&
-           ReadCodes(kCodesSection.Line) && ReadLTimers(kLTimersSection.Line) &&
-           ReadSTimers(kSTimersSection.Line) && ReadCWId(kCWIdSection.Line) &&
-           ReadMuteFreq(kMuteFreqSection.Line) && ReadCWFreq(kCWFreqSection.Line) &&
-           ReadCWSpeed(kCWSpeedSection.Line) && ReadCTones(kCTonesSection.Line) &&
-           ReadMessages(kMessagesSection.Line) && ReadEMacros(kEMacrosSection.Line) &&
-           ReadUMCodes(kUMCodesSection.Line) && ReadUMacros(kUMacrosSection.Line) &&
-           ReadScheduler(kSchedulerSection.Line) && ReadUMacroId(kUMacroIdSection.Line) &&
-           ReadForcedEntry(kForcedEntrySection.Line) && CheckEndMarker(kEndLineNumber);
+    using SectionReader = bool (DataFileReader::*)(std::int16_t);
+    const std::pair<SectionReader, const DataFileSection&> sections[] = {
+        {&DataFileReader::ReadZones, kZonesSection},
+        {&DataFileReader::ReadUnlock, kUnlockSection},
+        {&DataFileReader::ReadCodes, kCodesSection},
+        {&DataFileReader::ReadLTimers, kLTimersSection},
+        {&DataFileReader::ReadSTimers, kSTimersSection},
+        {&DataFileReader::ReadCWId, kCWIdSection},
+        {&DataFileReader::ReadMuteFreq, kMuteFreqSection},
+        {&DataFileReader::ReadCWFreq, kCWFreqSection},
+        {&DataFileReader::ReadCWSpeed, kCWSpeedSection},
+        {&DataFileReader::ReadCTones, kCTonesSection},
+        {&DataFileReader::ReadMessages, kMessagesSection},
+        {&DataFileReader::ReadEMacros, kEMacrosSection},
+        {&DataFileReader::ReadUMCodes, kUMCodesSection},
+        {&DataFileReader::ReadUMacros, kUMacrosSection},
+        {&DataFileReader::ReadScheduler, kSchedulerSection},
+        {&DataFileReader::ReadUMacroId, kUMacroIdSection},
+        {&DataFileReader::ReadForcedEntry, kForcedEntrySection},
+    };
+    for (const auto& [read, section] : sections) {
+        FailedAt = section.Header;
+        if (!(this->*read)(section.Line))
+            return false;
+    }
+    FailedAt = kDataFileEndLine;
+    if (!CheckEndMarker(kEndLineNumber))
+        return false;
+    FailedAt = nullptr;
+    return true;
 }
 
 template <std::size_t N>

@@ -30,6 +30,11 @@ public:
     // or a lone CR; a lone LF is part of the line.
     bool LoadLines(const std::string& path);
 
+    // The same for a file's bytes held in memory: a save reads back what it
+    // is about to write before anything is written.
+    bool LoadBytes(const std::string& bytes);
+    bool ReadBytes(const std::string& bytes);
+
     bool ReadZones(std::int16_t headerLine);
     bool ReadUnlock(std::int16_t headerLine);
     bool ReadCodes(std::int16_t headerLine);
@@ -53,7 +58,13 @@ public:
     // positions count the file's characters; lines it lacks are empty.
     std::array<std::string, kMaxLines + 1> FileLines;
 
+    // After a failed check of the loaded lines: the banner, section header or
+    // end line where the read stopped; null after a read that passed.
+    const char* FailedAt = nullptr;
+
 private:
+    // The checks and section readers on FileLines, in file order.
+    bool ReadLines();
     const std::string& Line(int n) const;
     bool HeaderIs(std::int16_t line, const char* header) const;
     template <std::size_t N>

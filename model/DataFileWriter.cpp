@@ -12,6 +12,7 @@
 #include "model/CodePage.h"
 #include "model/DataFile.h"
 #include "model/DataFileLayout.h"
+#include "model/DataFileReader.h"
 
 namespace model {
 namespace {
@@ -76,6 +77,84 @@ std::string DataFileBytes(const Config& c) {
     return bytes;
 }
 
+// Names the first value of the model, in file order, that the read-back copy
+// does not hold as the model does. A value the file cannot carry at all (a
+// line break, a character the code page lacks) is named before any other, as
+// its broken line fails the whole section it stands in. Only what the file
+// carries is compared: the split courtesy tones are derived from their lines,
+// and the header line is always the banner.
+class ReadBackCheck {
+public:
+    ReadBackCheck(const Config& saved, const Config& back) : a_(saved), b_(back) {}
+
+    std::string FirstDifference() {
+        unfitOnly_ = true;
+        Walk();
+        unfitOnly_ = false;
+        Walk();
+        return found_;
+    }
+
+private:
+    void Walk() {
+        Texts("ZoneBits", a_.ZoneBits, b_.ZoneBits);
+        Texts("UnlockCodes", a_.UnlockCodes, b_.UnlockCodes);
+        Texts("ControlCodes", a_.ControlCodes, b_.ControlCodes);
+        Texts("LongTimers", a_.LongTimers, b_.LongTimers);
+        Texts("ShortTimers", a_.ShortTimers, b_.ShortTimers);
+        Text("CWId", a_.CWId, b_.CWId);
+        Text("MuteFreq", a_.MuteFreq, b_.MuteFreq);
+        Text("CWFreq", a_.CWFreq, b_.CWFreq);
+        Text("CWSpeed", a_.CWSpeed, b_.CWSpeed);
+        Texts("CourtesyToneLines", a_.CourtesyToneLines, b_.CourtesyToneLines);
+        Texts("MessageLines", a_.MessageLines, b_.MessageLines);
+        Macros("EventMacros", a_.EventMacros, b_.EventMacros);
+        for (int k = 0; k < kUserMacros; ++k)
+            Text(Indexed("UserMacros", k) + ".Code", a_.UserMacros[k].Code, b_.UserMacros[k].Code);
+        Macros("UserMacros", a_.UserMacros, b_.UserMacros);
+        Texts("ScheduleLines", a_.ScheduleLines, b_.ScheduleLines);
+        Texts("UserMacroIds", a_.UserMacroIds, b_.UserMacroIds);
+        Text("ForcedEntry", a_.ForcedEntry, b_.ForcedEntry);
+    }
+
+    static std::string Indexed(const std::string& name, std::size_t k) {
+        return name + "(" + std::to_string(k) + ")";
+    }
+
+    void Found(const std::string& name, bool differs) {
+        if (found_.empty() && differs)
+            found_ = name;
+    }
+
+    void Text(const std::string& name, const std::string& saved, const std::string& back) {
+        Found(name, unfitOnly_ ? saved.find('\r') != std::string::npos || !FitsCp1252(saved)
+                               : saved != back);
+    }
+
+    template <std::size_t N>
+    void Texts(const char* name, const std::array<std::string, N>& saved,
+               const std::array<std::string, N>& back) {
+        for (std::size_t k = 0; k < N; ++k)
+            Text(Indexed(name, k), saved[k], back[k]);
+    }
+
+    template <typename Macro, std::size_t N>
+    void Macros(const char* name, const std::array<Macro, N>& saved,
+                const std::array<Macro, N>& back) {
+        for (std::size_t k = 0; k < N; ++k) {
+            Found(Indexed(name, k) + ".Enabled",
+                  !unfitOnly_ && saved[k].Enabled != back[k].Enabled);
+            for (std::size_t s = 0; s < kMacroSteps; ++s)
+                Text(Indexed(Indexed(name, k) + ".Steps", s), saved[k].Steps[s], back[k].Steps[s]);
+        }
+    }
+
+    const Config& a_;
+    const Config& b_;
+    bool unfitOnly_ = false;
+    std::string found_;
+};
+
 bool WriteAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -133,14 +212,38 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
+// The first value, in file order, that `bytes` as a data file would not give
+// back as `config` holds it; empty when every value reads back.
+std::string FirstValueNotReadBack(const Config& config, const std::string& bytes) {
+    Config back;
+    DataFileReader reader(back);
+    const bool read = reader.ReadBytes(bytes);
+    std::string field = ReadBackCheck(config, back).FirstDifference();
+    // Every value may read back equal and the file still fail a check (a
+    // macro line of empty steps is too short): name where the read stopped.
+    if (field.empty() && !read)
+        field = reader.FailedAt ? reader.FailedAt : "the file";
+    return field;
+}
+
 }  // namespace
 
-bool WriteDataFile(const Config& config, const std::string& path) {
+bool WriteDataFile(const Config& config, const std::string& path, std::string* notReadBack) {
+    if (notReadBack)
+        notReadBack->clear();
     if (path.empty())
         return false;
     std::filesystem::path target = TrimBlanks(path);
     if (target.empty())
         return false;
+
+    // A file that would not open again as this model is never written.
+    const std::string bytes = DataFileBytes(config);
+    if (std::string field = FirstValueNotReadBack(config, bytes); !field.empty()) {
+        if (notReadBack)
+            *notReadBack = field;
+        return false;
+    }
 
     // Saving through a link writes the file it points to, as writing in place would.
     std::error_code ec;
@@ -162,11 +265,11 @@ bool WriteDataFile(const Config& config, const std::string& path) {
     if (fd < 0) {
         // A writable file in a folder we may not add to is written in place.
         if (exists && (errno == EACCES || errno == EPERM))
-            return WriteInPlace(target, DataFileBytes(config));
+            return WriteInPlace(target, bytes);
         return false;
     }
     bool ok = !exists || ::fchmod(fd, existing.st_mode & 07777) == 0;
-    ok = ok && WriteAll(fd, DataFileBytes(config)) && ::fsync(fd) == 0;
+    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && std::rename(tempPath.c_str(), target.c_str()) == 0;
     if (!ok) {

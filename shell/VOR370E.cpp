@@ -429,14 +429,18 @@ void VOR370E::SaveAFile() {
 
 bool VOR370E::WriteFile(const std::string& path) {
     bool written = false;
+    std::string notReadBack;
     {
         Hourglass busy(*this);
-        written = model::WriteDataFile(ctx_.config, path);
+        written = model::WriteDataFile(ctx_.config, path, &notReadBack);
     }
-    if (!written)
-        ctx_.ui.msgBox(
-            "DAD-370 File Save Error!:\n" + model::TrimBlanks(path) + "\nThe file was not saved.",
-            MsgButtons::OK, MsgIcon::Critical, "DAD-370 File Save Error");
+    if (!written) {
+        std::string text =
+            "DAD-370 File Save Error!:\n" + model::TrimBlanks(path) + "\nThe file was not saved.";
+        if (!notReadBack.empty())
+            text += "\n" + notReadBack + " would not read back from the file as it stands.";
+        ctx_.ui.msgBox(text, MsgButtons::OK, MsgIcon::Critical, "DAD-370 File Save Error");
+    }
     return written;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ModelTestSupport.h"
+#include "model/CodePage.h"
 #include "model/Config.h"
 #include "model/DataFile.h"
 
@@ -272,19 +273,102 @@ TEST_F(DataFileTest, TextIsStoredInWindows1252) {
     Config c = DefaultModel();
     c.CWId = "€Ÿ";
     c.UserMacroIds[0] = "Café é";
-    c.UserMacroIds[1] = "Ω→x";           // not in the code page
+    c.UserMacroIds[1] = "?x";            // a question mark of its own is kept
     c.EventMacros[0].Steps[0] = "é123";  // one character per byte keeps the line at 81
     ASSERT_TRUE(WriteDataFile(c, (folder / "text.370").string()));
 
     const auto lines = SplitLines(ReadBytes(folder / "text.370"));
     EXPECT_EQ(lines[44], "\x80\x9F");
     EXPECT_EQ(lines[236], "Caf\xE9 \xE9");
-    EXPECT_EQ(lines[237], "??x");
+    EXPECT_EQ(lines[237], "?x");
 
     Config back;
     ASSERT_TRUE(ReadDataFile(back, (folder / "text.370").string()));
-    c.UserMacroIds[1] = "??x";
     EXPECT_EQ(back, c);
+}
+
+// Every text the file carries, by the name a refused save gives it.
+const struct TextField {
+    const char* name;
+    std::string& (*of)(Config&);
+} kTextFields[] = {
+    {"ZoneBits(2)", [](Config& c) -> std::string& { return c.ZoneBits[2]; }},
+    {"UnlockCodes(1)", [](Config& c) -> std::string& { return c.UnlockCodes[1]; }},
+    {"ControlCodes(8)", [](Config& c) -> std::string& { return c.ControlCodes[8]; }},
+    {"LongTimers(0)", [](Config& c) -> std::string& { return c.LongTimers[0]; }},
+    {"ShortTimers(5)", [](Config& c) -> std::string& { return c.ShortTimers[5]; }},
+    {"CWId", [](Config& c) -> std::string& { return c.CWId; }},
+    {"MuteFreq", [](Config& c) -> std::string& { return c.MuteFreq; }},
+    {"CWFreq", [](Config& c) -> std::string& { return c.CWFreq; }},
+    {"CWSpeed", [](Config& c) -> std::string& { return c.CWSpeed; }},
+    {"CourtesyToneLines(4)", [](Config& c) -> std::string& { return c.CourtesyToneLines[4]; }},
+    {"MessageLines(19)", [](Config& c) -> std::string& { return c.MessageLines[19]; }},
+    {"EventMacros(7).Steps(15)",
+     [](Config& c) -> std::string& { return c.EventMacros[7].Steps[15]; }},
+    {"UserMacros(39).Code", [](Config& c) -> std::string& { return c.UserMacros[39].Code; }},
+    {"UserMacros(0).Steps(3)", [](Config& c) -> std::string& { return c.UserMacros[0].Steps[3]; }},
+    {"ScheduleLines(11)", [](Config& c) -> std::string& { return c.ScheduleLines[11]; }},
+    {"UserMacroIds(3)", [](Config& c) -> std::string& { return c.UserMacroIds[3]; }},
+    {"ForcedEntry", [](Config& c) -> std::string& { return c.ForcedEntry; }},
+};
+
+// A lone LF is part of a line and reads back; a CR ends one, and a character the
+// code page lacks would come back as "?". Either refuses the save, which names
+// the value and leaves the previous file as it was.
+TEST_F(DataFileTest, ASaveIsRefusedUnlessEveryTextReadsBack) {
+    const struct {
+        const char* name;
+        std::string text;
+        bool readsBack;
+    } inserts[] = {
+        {"CR LF", "\r\n", false},
+        {"LF", "\n", true},
+        {"CR", "\r", false},
+        {"Omega", "\xCE\xA9", false},
+        {"CJK", "\xE6\x97\xA5", false},
+        {"invalid UTF-8", "\xFF", false},
+    };
+    const auto target = folder / "previous.370";
+    for (const auto& field : kTextFields) {
+        for (const auto& insert : inserts) {
+            SCOPED_TRACE(std::string(field.name) + " with " + insert.name);
+            WriteBytes(target, GoldenDefaults());
+            Config c = DefaultModel();
+            // Over the value's first characters, so its length stays where it can.
+            std::string& value = field.of(c);
+            value = insert.text + Utf8Mid(value, Utf8Length(insert.text));
+
+            std::string notReadBack = "stale";
+            const bool saved = WriteDataFile(c, target.string(), &notReadBack);
+            EXPECT_EQ(saved, insert.readsBack);
+            EXPECT_EQ(folder.Entries(), Names{"previous.370"});
+            if (saved) {
+                EXPECT_EQ(notReadBack, "");
+                Config back;
+                ASSERT_TRUE(ReadDataFile(back, target.string()));
+                back.CourtesyTones = c.CourtesyTones;  // split from the lines, not stored
+                EXPECT_EQ(back, c);
+            } else {
+                EXPECT_EQ(notReadBack, field.name);
+                EXPECT_EQ(ReadBytes(target), GoldenDefaults());
+            }
+        }
+    }
+}
+
+TEST_F(DataFileTest, ASaveThatFailsAReadCheckNamesWhereTheReadStops) {
+    Config c = DefaultModel();
+    EditorCopies copies;
+    BlankData(c, copies);  // every value empty reads back, but a macro line of empty steps is short
+    std::string notReadBack;
+    EXPECT_FALSE(WriteDataFile(c, (folder / "blank.370").string(), &notReadBack));
+    EXPECT_EQ(notReadBack, "[EMACROS]");
+    EXPECT_TRUE(folder.Entries().empty());
+
+    c = DefaultModel();
+    c.ScheduleLines[0] += "0";
+    EXPECT_FALSE(WriteDataFile(c, (folder / "long.370").string(), &notReadBack));
+    EXPECT_EQ(notReadBack, "ScheduleLines(0)");
 }
 
 TEST_F(DataFileTest, EveryByteSurvivesReadAndWrite) {

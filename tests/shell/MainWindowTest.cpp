@@ -234,6 +234,7 @@ TEST_F(MainWindowTest, SaveAsRefusesANameWithoutTheExtension) {
 }
 
 TEST_F(MainWindowTest, SaveWithNoFileNamedOffersSaveAs) {
+    model::LoadDefaults(ctx->config, ctx->copies);  // an empty model would not read back
     main().EnableFileCommands(true);
     const std::string path = scratch("new.370");
     ui.saveFiles.push_back(path);
@@ -259,6 +260,21 @@ TEST_F(MainWindowTest, AFailedSaveIsReportedAndNamesNoNewFile) {
     ASSERT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(ui.boxes[1].title, "DAD-370 File Save Error");
     EXPECT_NE(ui.boxes[1].text.find(path + "\n"), std::string::npos) << ui.boxes[1].text;
+}
+
+TEST_F(MainWindowTest, ASaveThatWouldNotReadBackIsRefusedNamingTheValue) {
+    const std::string path = goodFile();
+    ASSERT_TRUE(open(path));
+    const QString before = fileText(path);
+    ctx->config.UserMacroIds[3] = "two\r\nlines";
+    main().Menu("mnuSave")->trigger();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].title, "DAD-370 File Save Error");
+    EXPECT_EQ(ui.boxes[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(ui.boxes[0].text, "DAD-370 File Save Error!:\n" + path +
+                                    "\nThe file was not saved.\nUserMacroIds(3) would not read "
+                                    "back from the file as it stands.");
+    EXPECT_EQ(fileText(path), before);
 }
 
 class ExitPromptTest : public MainWindowTest {
