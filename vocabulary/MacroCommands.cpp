@@ -5,6 +5,7 @@
 #include <map>
 #include <string_view>
 
+#include "model/CodePage.h"
 #include "vocabulary/OptionLists.h"
 #include "vocabulary/VoiceSteps.h"
 
@@ -137,9 +138,10 @@ std::string lookupFixed(const std::string& code) {
     return it == fixedCodes.end() ? std::string(kInvalidEntry) : it->second;
 }
 
-// Characters from a 0-based position on, as many as there are, up to count.
+// Characters from a 0-based position on, as many as there are, up to count:
+// characters of the text, so a letter outside ASCII is never cut in two.
 std::string mid(const std::string& code, std::size_t from, std::size_t count) {
-    return from < code.size() ? code.substr(from, count) : std::string();
+    return model::Utf8Mid(code, from, count);
 }
 
 // Reads a macro number leniently: the leading numeric part with blanks ignored

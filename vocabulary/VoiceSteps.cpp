@@ -4,6 +4,7 @@
 #include <map>
 #include <string_view>
 
+#include "model/CodePage.h"
 #include "vocabulary/MacroCommands.h"
 #include "vocabulary/VoiceWords.h"
 
@@ -81,7 +82,7 @@ const std::map<std::string, std::string, std::less<>>& stepTexts() {
 }
 
 std::string describeStep(char band, const std::string& code) {
-    if (code.size() != 4 || code[1] != band)
+    if (model::Utf8Length(code) != 4 || model::Utf8At(code, 1) != std::string(1, band))
         return kInvalidEntry;
     const auto& table = stepTexts();
     const auto it = table.find(code);

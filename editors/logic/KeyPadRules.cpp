@@ -1,21 +1,9 @@
 #include "editors/logic/KeyPadRules.h"
 
 #include "editors/logic/WholeNumber.h"
+#include "model/CodePage.h"
 
 namespace editors {
-namespace {
-
-// The length a user sees: a value taken over from the model may hold letters
-// outside ASCII, which take more than one byte of UTF-8.
-std::size_t characters(const std::string& text) {
-    std::size_t count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
-
-}  // namespace
 
 bool KeySetHasLetters(int keySet) {
     return keySet != kTimerKeys;
@@ -27,7 +15,9 @@ KeyOutcome TypeKey(std::string& display, bool& firstKey, int maxLength, char key
         firstKey = false;
         return KeyOutcome::Replaced;
     }
-    if (static_cast<int>(display.size()) >= maxLength)
+    // Lengths are the characters a user sees: a value taken over from the
+    // model may hold letters outside ASCII.
+    if (static_cast<int>(model::Utf8Length(display)) >= maxLength)
         return KeyOutcome::Refused;
     display += key;
     return KeyOutcome::Appended;
@@ -46,7 +36,7 @@ EntryVerdict CheckEntry(int check, const std::string& display) {
             return {};
         }
         case kMainUnlockCheck:
-            if (characters(display) != 7)
+            if (model::Utf8Length(display) != 7)
                 return {false, "Error! Main Unlock Number Requires a 7 Digit Entry",
                         "Unlock Number"};
             return {};

@@ -19,18 +19,7 @@ int CodePosition(const std::string& text, int count) {
 
 // Characters from..from + count - 1 (1-based) of a UTF-8 text, as far as they exist.
 std::string Mid(const std::string& text, std::size_t from, std::size_t count) {
-    std::string out;
-    std::size_t character = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
-        if (!continuation)
-            ++character;
-        if (character >= from + count)
-            break;
-        if (character >= from)
-            out += text[i];
-    }
-    return out;
+    return from < 1 ? std::string() : model::Utf8Mid(text, from - 1, count);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ bool tooShortToCount(const std::string& text) {
     return model::Utf8Length(text) <= 2;
 }
 
+// Bytes from..from+length-1 of a text cut at blanks, whose positions are bytes.
 std::string slice(const std::string& text, std::size_t from, std::size_t length) {
     return from < text.size() ? text.substr(from, length) : std::string();
 }
@@ -37,7 +38,8 @@ std::string MessageText(const std::string& line, const vocabulary::VoiceWords& t
     if (words < 1 || words > kMaxMessageWords)
         return text;
     for (int k = 0; k < words; ++k)
-        text += vocabulary::WordFromCode(table, slice(line, 4 * std::size_t(k), 3)) + " ";
+        // Word k stands at characters 4k + 1 to 4k + 3.
+        text += vocabulary::WordFromCode(table, model::Utf8Mid(line, 4 * std::size_t(k), 3)) + " ";
     return text;
 }
 

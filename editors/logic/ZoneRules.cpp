@@ -1,11 +1,14 @@
 #include "editors/logic/ZoneRules.h"
 
+#include "model/CodePage.h"
+
 namespace editors {
 
 std::array<bool, kZoneChannels> ZoneChannels(const std::string& bits) {
     std::array<bool, kZoneChannels> channels{};
-    for (std::size_t c = 0; c < channels.size() && c < bits.size(); ++c)
-        channels[c] = bits[c] == '1';
+    // Character c of the text is channel c + 1, whatever bytes come before it.
+    for (std::size_t c = 0; c < channels.size(); ++c)
+        channels[c] = model::Utf8At(bits, c) == "1";
     return channels;
 }
 

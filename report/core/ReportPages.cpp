@@ -15,13 +15,9 @@ namespace {
 
 constexpr int kLargestFontPoints = 1000;
 
-// Characters start..start+count-1 (from 1) of a model text, counted as the
-// data file counts them.
+// Characters start..start+count-1 (from 1) of a model text.
 std::string Mid(const std::string& text, std::size_t start, std::size_t count) {
-    const std::string chars = model::Utf8ToCp1252(text);
-    if (start < 1 || start > chars.size())
-        return {};
-    return model::Cp1252ToUtf8(chars.substr(start - 1, count));
+    return start < 1 ? std::string() : model::Utf8Mid(text, start - 1, count);
 }
 
 const char* const kEventTitles[model::kEventMacros] = {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "NoList.h"
 #include "RecordingPrinter.h"
 #include "model/Config.h"
 #include "report/core/ReportPages.h"
@@ -10,16 +11,7 @@ namespace {
 using testing::PageText;
 using testing::RecordingPrinter;
 
-class NoList : public vocabulary::ItemList {
-public:
-    void clear() override {}
-    void addItem(const std::string&) override { ++count_; }
-    int newIndex() const override { return count_ - 1; }
-    void setItemData(int, std::int32_t) override {}
-
-private:
-    int count_ = 0;
-};
+using testing::NoList;
 
 class Host : public ReportHost {
 public:
