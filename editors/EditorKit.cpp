@@ -1,13 +1,68 @@
 #include "editors/EditorKit.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QValidator>
+#include <algorithm>
+
+#include "model/CodePage.h"
+#include "platform/core/MessageBoxes.h"
 
 namespace editors {
+namespace {
+
+// The box's line control applies what validate() makes of each edit (typing, a
+// paste, a drop, an input method's text), so the text is mended there.
+class FileTextValidator : public QValidator {
+public:
+    FileTextValidator(QObject* parent, platform::MessageBoxes& ui) : QValidator(parent), ui_(ui) {}
+
+    State validate(QString& input, int& pos) const override {
+        QString kept;
+        kept.reserve(input.size());
+        int cursor = pos;
+        bool refused = false;
+        for (int i = 0; i < input.size();) {
+            int units = 1;
+            if (input[i] == u'\r' && i + 1 < input.size() && input[i + 1] == u'\n')
+                units = 2;
+            else if (input[i].isHighSurrogate() && i + 1 < input.size() &&
+                     input[i + 1].isLowSurrogate())
+                units = 2;
+            const QString character = input.mid(i, units);
+            int dropped = 0;
+            if (character[0] == u'\r' || character[0] == u'\n') {
+                kept += u' ';
+                dropped = units - 1;
+            } else if (model::FitsCp1252(character.toStdString())) {
+                kept += character;
+            } else {
+                refused = true;
+                dropped = units;
+            }
+            // The cursor stays after what stood before it.
+            if (i < pos)
+                cursor -= std::min(dropped, pos - i);
+            i += units;
+        }
+        if (refused)
+            ui_.beep();
+        input = kept;
+        pos = cursor;
+        return Acceptable;
+    }
+
+private:
+    platform::MessageBoxes& ui_;
+};
+
+}  // namespace
 
 void showAsBox(QLabel& label, const QColor& background) {
     label.setTextFormat(Qt::PlainText);
@@ -72,6 +127,18 @@ QLabel* makeNamePicture(QWidget* parent) {
     bold.setPointSize(bold.pointSize() + 4);
     picture->setFont(bold);
     return picture;
+}
+
+void takeFileTextOnly(QLineEdit& box, platform::MessageBoxes& ui) {
+    box.setValidator(new FileTextValidator(&box, ui));
+    // Mending an edit sets the text anew, which would clear the box's
+    // modified flag; the user did edit it.
+    QObject::connect(&box, &QLineEdit::textEdited, &box, [&box] { box.setModified(true); });
+}
+
+void takeFileTextOnly(QComboBox& box, platform::MessageBoxes& ui) {
+    if (QLineEdit* edit = box.lineEdit())
+        takeFileTextOnly(*edit, ui);
 }
 
 }  // namespace editors

@@ -8,10 +8,16 @@
 
 #include "platform/qt/WindowKit.h"
 
+class QComboBox;
 class QDialog;
 class QGridLayout;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace platform {
+class MessageBoxes;
+}
 
 namespace editors {
 
@@ -38,6 +44,15 @@ QPushButton* makeOKButton(QWidget* parent, const QString& name);
 // The editors' common arrangement: the controls on the left, the help box on
 // the right with OK below it; the window keeps the size that this needs.
 void layOutEditor(QDialog& window, QWidget& controls, QPlainTextEdit& help, QPushButton& ok);
+
+// A box where text is typed or pasted takes only what the data file can hold:
+// a line break (CR LF, LF or CR) becomes one blank, and a character that
+// Windows-1252 lacks is not taken, with a beep. Typing and pasting anything
+// else work as usual, up to the box's maximum length. Every box of the editors
+// that takes typed text, an editable combo box's included, is set up so (a
+// combo box once it is editable).
+void takeFileTextOnly(QLineEdit& box, platform::MessageBoxes& ui);
+void takeFileTextOnly(QComboBox& box, platform::MessageBoxes& ui);
 
 // The maker's name as the decoration picture "Image1" of a dialog.
 QLabel* makeNamePicture(QWidget* parent);

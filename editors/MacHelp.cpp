@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "context/AppContext.h"
 #include "context/HelpText.h"
 #include "editors/EditorKit.h"
 #include "platform/qt/HelpBox.h"
@@ -21,7 +22,7 @@ constexpr int kHelpWidth = 480;
 
 }  // namespace
 
-MacHelp::MacHelp(context::AppContext& /*ctx*/) : Combo1(new QComboBox(this)), Combo1List(*Combo1) {
+MacHelp::MacHelp(context::AppContext& ctx) : Combo1(new QComboBox(this)), Combo1List(*Combo1) {
     platform::setUpDialog(*this, "MacHelp", QString());
 
     Picture1 = platform::named(new QFrame(this), "Picture1");
@@ -34,6 +35,7 @@ MacHelp::MacHelp(context::AppContext& /*ctx*/) : Combo1(new QComboBox(this)), Co
 
     platform::named(Combo1, "Combo1");
     Combo1->setEditable(true);
+    takeFileTextOnly(*Combo1, ctx.ui);
     // Typing into the edit field only shows the text; the list stays the summary.
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setEditText("Macro Pointer Listing.  Click for display  ---->");

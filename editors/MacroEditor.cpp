@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "context/AppContext.h"
+#include "editors/EditorKit.h"
 #include "editors/MacHelp.h"
 #include "editors/MacReview.h"
 
@@ -21,6 +23,8 @@ MacroEditor::MacroEditor(context::AppContext& ctx, const Kind& kind)
     SSFrame1 =
         platform::named(new QGroupBox(model::TrimBlanks(kind.heading).c_str(), this), "SSFrame1");
     Grid = new MacroStepGrid(SSFrame1);
+    for (QLineEdit* cell : Grid->findChildren<QLineEdit*>())
+        takeFileTextOnly(*cell, ctx_.ui);
     lblCount = Grid->lblCount;
     SSScroll1 = Grid->SSScroll1;
     chkEn = Grid->chkEn;

@@ -136,6 +136,7 @@ void Scheduler::buildControls() {
         txtTime[r]->setContextMenuPolicy(Qt::NoContextMenu);
         txtTime[r]->setAcceptDrops(false);
         txtTime[r]->setAttribute(Qt::WA_InputMethodEnabled, false);
+        takeFileTextOnly(*txtTime[r], ctx_.ui);
         cmbDOW[r] = platform::named(new QComboBox(this), "cmbDOW", r);
         cmbMonth[r] = platform::named(new QComboBox(this), "cmbMonth", r);
         cmbDOM[r] = platform::named(new QComboBox(this), "cmbDOM", r);

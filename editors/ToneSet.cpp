@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "context/AppContext.h"
 #include "editors/EditorKit.h"
 #include "platform/qt/WindowKit.h"
 
@@ -26,13 +27,15 @@ QComboBox* makeTextCombo(QWidget* parent, const char* name) {
 
 }  // namespace
 
-ToneSet::ToneSet(context::AppContext& /*ctx*/) {
+ToneSet::ToneSet(context::AppContext& ctx) {
     platform::setUpDialog(*this, "ToneSet", " Courtesy Tone Programming");
 
     frameTone = platform::named(new QGroupBox("Frequency Hertz", this), "frameTone");
     cmbToneFreq = makeTextCombo(frameTone, "cmbToneFreq");
     frameDly = platform::named(new QGroupBox("Delay Milliseconds", this), "frameDly");
     cmbToneDly = makeTextCombo(frameDly, "cmbToneDly");
+    for (QComboBox* box : {cmbToneFreq, cmbToneDly})
+        takeFileTextOnly(*box, ctx.ui);
     cmdOK = makeOKButton(this, "cmdOK");
 
     (new QVBoxLayout(frameTone))->addWidget(cmbToneFreq);

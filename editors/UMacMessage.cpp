@@ -10,6 +10,7 @@
 #include "context/AppContext.h"
 #include "editors/EditorKit.h"
 #include "editors/logic/MacroMessage.h"
+#include "model/CodePage.h"
 #include "model/Config.h"
 #include "platform/qt/WindowKit.h"
 
@@ -30,6 +31,7 @@ UMacMessage::UMacMessage(context::AppContext& ctx) : ctx_(ctx) {
     Line1->setFrameShadow(QFrame::Sunken);
     Text1 = platform::named(new QLineEdit(this), "Text1");
     Text1->setMaxLength(kMaxMessageLength);
+    takeFileTextOnly(*Text1, ctx_.ui);
     Text1->setMinimumWidth(
         Text1->fontMetrics().horizontalAdvance(QString(kMaxMessageLength, QChar('n'))) + 16);
     lblLength = platform::named(new QLabel("Message length = ", this), "lblLength");
@@ -99,7 +101,8 @@ void UMacMessage::Form_Activate() {
 }
 
 void UMacMessage::Text1_Change() {
-    lblLength->setText(QString::fromStdString(MessageLengthCaption(Text1->text().size())));
+    const auto length = model::Utf8Length(Text1->text().toStdString());
+    lblLength->setText(QString::fromStdString(MessageLengthCaption(static_cast<int>(length))));
 }
 
 }  // namespace editors

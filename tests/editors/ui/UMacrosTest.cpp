@@ -1,5 +1,8 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -7,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 #include "MacroEditorTest.h"
 #include "context/HelpText.h"
@@ -254,6 +258,68 @@ TEST_F(UMacrosTest, AnEditedMessageIsTrimmedAndShowsItsLength) {
     }));
     EXPECT_EQ(ctx->config.UserMacroIds[4], "Repeater A");
     EXPECT_TRUE(ctx->forms.isLoaded<UMacMessage>()) << "hidden, not unloaded";
+}
+
+// Types each character as a key whose text it is, as a keyboard layout gives it.
+void typeCharacters(QWidget& box, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&box, &press);
+    }
+}
+
+// The message box takes what the data file can hold: a pasted line break is one
+// blank, a character Windows-1252 lacks is not taken (with a beep), and the
+// text saves and opens again as it stands.
+TEST_F(UMacrosTest, APastedLineBreakAndForeignCharactersNeverReachTheFile) {
+    ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
+        auto& w = dynamic_cast<UMacros&>(d);
+        answerNextModal([&](QDialog& m) {
+            auto& dialog = dynamic_cast<UMacMessage&>(m);
+            QLineEdit& box = *dialog.Text1;
+            box.setFocus();
+            box.selectAll();
+            const struct {
+                QString pasted;
+                QString shown;
+                int beeps;
+            } pastes[] = {
+                {"Link\r\nto", "Link to", 0},
+                {"Link\nto\rthe", "Link to the", 0},
+                {"Café Ω日本 hub", "Café  hub", 1},
+                {"Café → 🙂 hub", "Café   hub", 1},
+            };
+            for (const auto& p : pastes) {
+                SCOPED_TRACE(p.pasted.toStdString());
+                const int beepsBefore = ui.beeps;
+                box.clear();
+                QApplication::clipboard()->setText(p.pasted);
+                QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+                EXPECT_EQ(box.text(), p.shown);
+                EXPECT_EQ(ui.beeps - beepsBefore, p.beeps);
+            }
+            // Typing is unchanged: a character the code page holds is taken, one
+            // it lacks is not, and the box stops at 65.
+            box.clear();
+            typeCharacters(box, "Ré");
+            typeCharacters(box, "Ω");
+            EXPECT_EQ(box.text(), "Ré");
+            EXPECT_EQ(dialog.lblLength->text(), "Message length = 2 characters");
+            QApplication::clipboard()->setText(QString(70, u'é'));
+            QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(box.text(), "Ré" + QString(63, u'é'));
+            EXPECT_EQ(dialog.lblLength->text(), "Message length = 65 characters");
+
+            box.clear();
+            QApplication::clipboard()->setText("Net\r\n<b>Ω</b> hub");
+            QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+            screenshot(dialog, "UMacMessage-pasted");
+            click(dialog, "cmdOK");
+        });
+        click(w, "cmdID", 2);
+    }));
+    EXPECT_EQ(ctx->config.UserMacroIds[2], "Net <b></b> hub");
+    EXPECT_EQ(savedAndReadBack().UserMacroIds, ctx->config.UserMacroIds);
 }
 
 }  // namespace
