@@ -23,7 +23,7 @@ constexpr const char* kWidestDescription =
 MacReview::MacReview(context::AppContext& ctx) : ctx_(ctx) {
     platform::setUpDialog(*this, "MacReview", "  DAD-370 Macro Commands Review");
 
-    lblHeading = platform::named(new QLabel(this), "lblHeading");
+    lblHeading = platform::named(platform::makeTextLabel(this), "lblHeading");
     QFont bold = lblHeading->font();
     bold.setBold(true);
     lblHeading->setFont(bold);
@@ -31,7 +31,7 @@ MacReview::MacReview(context::AppContext& ctx) : ctx_(ctx) {
     lblHeading->setMinimumHeight(2 * lblHeading->fontMetrics().lineSpacing());
     lblHeading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblCodeText = platform::named(new QLabel("Assigned code for this macro:", this), "lblCodeText");
-    lblCode = platform::named(new QLabel(this), "lblCode");
+    lblCode = platform::named(platform::makeTextLabel(this), "lblCode");
     lblCode->setFont(bold);
 
     auto* steps = new QGridLayout;
@@ -41,7 +41,7 @@ MacReview::MacReview(context::AppContext& ctx) : ctx_(ctx) {
     for (int i = 0; i < model::kMacroSteps; ++i) {
         lblCount[i] = platform::named(new QLabel(QString::number(i + 1), this), "lblCount", i);
         lblCount[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblDis[i] = platform::named(new QLabel(this), "lblDis", i);
+        lblDis[i] = platform::named(platform::makeTextLabel(this), "lblDis", i);
         lblDis[i]->setMinimumWidth(describedWidth);
         lblDis[i]->setFrameShape(QFrame::Panel);
         lblDis[i]->setFrameShadow(QFrame::Sunken);

@@ -74,12 +74,11 @@ void PrintData::buildControls() {
                           " User Macros ");
 
     cmdFont = platform::named(new QPushButton("Select Print Font", this), "cmdFont");
-    lblFontName = platform::named(new QLabel("Font Name", this), "lblFontName");
-    lblFontSize = platform::named(new QLabel("Font Size", this), "lblFontSize");
+    lblFontName = platform::named(platform::makeTextLabel(this, "Font Name"), "lblFontName");
+    lblFontSize = platform::named(platform::makeTextLabel(this, "Font Size"), "lblFontSize");
     for (QLabel* label : {lblFontName, lblFontSize}) {
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
-        label->setTextFormat(Qt::PlainText);
     }
     lblFontName->setMinimumWidth(170);
     lblFontSize->setMinimumWidth(50);

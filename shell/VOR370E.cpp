@@ -345,8 +345,10 @@ void VOR370E::DisplayFileList() {
         if (path.isEmpty())
             continue;
         const QString number = QString("&%1").arg(k);
-        mnuFileList[k - 1]->setText(path.size() <= 46 ? number + "  " + path
-                                                      : number + " .." + path.right(46));
+        // An ampersand of the path is shown, not taken as the item's shortcut.
+        const QString shown = QString(path.size() <= 46 ? path : path.right(46)).replace("&", "&&");
+        mnuFileList[k - 1]->setText(path.size() <= 46 ? number + "  " + shown
+                                                      : number + " .." + shown);
         mnuFileList[k - 1]->setVisible(true);
         any = true;
     }

@@ -45,7 +45,9 @@ void fitToBox(QLabel* l) {
 }
 
 QLabel* label(QWidget* parent, const char* text, int left, int top, int width, int height) {
+    // Results and progress name ports and files: plain text, never markup.
     auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(l, left, top, width, height);

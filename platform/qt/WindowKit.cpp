@@ -27,10 +27,17 @@ QString arrayName(const QString& name, int index) {
     return QString("%1(%2)").arg(name).arg(index);
 }
 
+QLabel* makeTextLabel(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 ClickLabel::ClickLabel(QWidget* parent) : ClickLabel(QString(), parent) {}
 
 ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setCursor(Qt::PointingHandCursor);
+    setTextFormat(Qt::PlainText);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -38,8 +38,14 @@ W* named(W* control, const QString& name, int index = -1) {
     return control;
 }
 
+// A label for text from the configuration, a file, a path or the user, shown as
+// it stands and never as markup ("<b>" stays "<b>"). Every label the kit makes
+// is plain text like this one.
+QLabel* makeTextLabel(QWidget* parent, const QString& text = QString());
+
 // A label that answers the mouse: a value that opens a popup when clicked, a
-// row number that opens a review on a double click. It shows the hand pointer.
+// row number that opens a review on a double click. It shows the hand pointer
+// and plain text.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:

@@ -178,6 +178,10 @@ TEST_F(MainWindowTest, RecentFileCaptionsShortenPathsOfFortySevenCharacters) {
     main().ProcessFileList(p47);
     EXPECT_EQ(main().mnuFileList[0]->text().toStdString(), "&1 .." + p47.substr(1));
     EXPECT_EQ(main().mnuFileList[1]->text().toStdString(), "&2  " + p46);
+
+    // An ampersand of a path is shown as one, not taken as a shortcut.
+    main().ProcessFileList("/R&D/x.370");
+    EXPECT_EQ(main().mnuFileList[0]->text().toStdString(), "&1  /R&&D/x.370");
 }
 
 TEST_F(MainWindowTest, AFifthRecentFileDropsTheOldestAndAKnownOneStaysPut) {

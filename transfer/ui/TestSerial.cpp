@@ -48,11 +48,11 @@ void TestSerial::buildControls() {
     auto* pings = new QGridLayout(Frame2);
     ports->addWidget(PortTest, 0, 0);
     for (int i = 0; i < 4; ++i) {
-        lblPort[i] = new QLabel(Frame1);
+        lblPort[i] = platform::makeTextLabel(Frame1);
         lblPort[i]->setMinimumWidth(160);
         ports->addWidget(lblPort[i], i + 1, 0);
         PingTest[i] = new QPushButton(QString("Ping Test Port %1").arg(i + 1), Frame2);
-        lblPassFail[i] = new QLabel(Frame2);
+        lblPassFail[i] = platform::makeTextLabel(Frame2);
         lblPassFail[i]->setMinimumWidth(110);
         pings->addWidget(PingTest[i], i, 0);
         pings->addWidget(lblPassFail[i], i, 1);

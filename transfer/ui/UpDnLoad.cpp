@@ -78,14 +78,14 @@ void UpDnLoad::buildControls() {
     QSizePolicy keepRoom = frmPrgm->sizePolicy();
     keepRoom.setRetainSizeWhenHidden(true);
     frmPrgm->setSizePolicy(keepRoom);
-    lblStat = new QLabel("Status", frmPrgm);
+    lblStat = platform::makeTextLabel(frmPrgm, "Status");
     Label2[0] = new QLabel("Number ACK", frmPrgm);
     Label2[1] = new QLabel("Number NAK", frmPrgm);
-    lblACK = new QLabel("00", frmPrgm);
-    lblNAK = new QLabel("00", frmPrgm);
+    lblACK = platform::makeTextLabel(frmPrgm, "00");
+    lblNAK = platform::makeTextLabel(frmPrgm, "00");
     ProgressBar1 = new QProgressBar(frmPrgm);
     ProgressBar1->setTextVisible(false);
-    lblPercent = new QLabel("0%", frmPrgm);
+    lblPercent = platform::makeTextLabel(frmPrgm, "0%");
     cmdExit = new QPushButton("OK", this);
 
     auto* progress = new QGridLayout(frmPrgm);

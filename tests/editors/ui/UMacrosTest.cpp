@@ -322,4 +322,31 @@ TEST_F(UMacrosTest, APastedLineBreakAndForeignCharactersNeverReachTheFile) {
     EXPECT_EQ(savedAndReadBack().UserMacroIds, ctx->config.UserMacroIds);
 }
 
+// Text from the configuration is shown as it stands, never as markup.
+TEST_F(UMacrosTest, TheReviewShowsMarkupInAMessageLiterally) {
+    ctx->config.UserMacroIds[0] = "Press <A> then <b>B</b> to link";
+    ctx->config.UserMacros[0].Code = "<b>1";
+    ctx->config.UserMacros[0].Steps.fill("0000");
+    ctx->config.UserMacros[0].Steps[0] = "60<b";
+    ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
+        auto& w = dynamic_cast<UMacros&>(d);
+        answerNextModal([&](QDialog& r) {
+            auto& review = dynamic_cast<editors::MacReview&>(r);
+            for (QLabel* label : {review.lblHeading, review.lblCode, review.lblDis[0]})
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+            EXPECT_EQ(review.lblHeading->text(), "Press <A> then <b>B</b> to link");
+            EXPECT_EQ(review.lblCode->text(), "<b>1");
+            EXPECT_EQ(review.lblDis[0]->text(), " Time Delay for <b Seconds");
+            // Drawn as plain text, the heading is as wide as all its characters.
+            const QFontMetrics bold(review.lblHeading->font());
+            EXPECT_GE(review.lblHeading->width(),
+                      bold.horizontalAdvance("Press <A> then <b>B</b> to link"));
+            screenshot(review, "MacReview-markup");
+            click(review, "cmdOK");
+        });
+        click(w, "lblCount", 0);
+        doubleClick(w, "lblCount", 0);
+    }));
+}
+
 }  // namespace
