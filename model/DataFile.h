@@ -16,9 +16,10 @@ namespace model {
 // Before anything is written, the file's bytes are read back as a data file
 // and compared with the model value by value: a value the file cannot carry
 // (a line break, a character Windows-1252 lacks, a macro line of the wrong
-// length) refuses the save and leaves the previous file as it was, with the
-// value's name ("UserMacroIds(3)", "EventMacros(0).Steps(5)") in
-// `notReadBack`.
+// length, a file too long to be read) refuses the save and leaves the previous
+// file as it was, with what failed in `notReadBack`: the value's name
+// ("UserMacroIds(3)", "EventMacros(0).Steps(5)"), the section where the read
+// stopped ("[EMACROS]") or the file's length.
 bool WriteDataFile(const Config& config, const std::string& path,
                    std::string* notReadBack = nullptr);
 

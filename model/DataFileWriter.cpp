@@ -87,9 +87,15 @@ class ReadBackCheck {
 public:
     ReadBackCheck(const Config& saved, const Config& back) : a_(saved), b_(back) {}
 
-    std::string FirstDifference() {
+    // A value the file cannot carry at all.
+    std::string FirstUnfit() {
         unfitOnly_ = true;
         Walk();
+        return found_;
+    }
+
+    // A value the read-back copy holds otherwise.
+    std::string FirstDifference() {
         unfitOnly_ = false;
         Walk();
         return found_;
@@ -218,12 +224,17 @@ std::string FirstValueNotReadBack(const Config& config, const std::string& bytes
     Config back;
     DataFileReader reader(back);
     const bool read = reader.ReadBytes(bytes);
-    std::string field = ReadBackCheck(config, back).FirstDifference();
+    ReadBackCheck check(config, back);
+    if (std::string field = check.FirstUnfit(); !field.empty())
+        return field;
+    // Lines the reader could not even load: the values together are too long.
+    if (!read && !reader.FailedAt)
+        return "its length of more than " + std::to_string(DataFileReader::kMaxBytes) + " bytes";
+    if (std::string field = check.FirstDifference(); !field.empty())
+        return field;
     // Every value may read back equal and the file still fail a check (a
     // macro line of empty steps is too short): name where the read stopped.
-    if (field.empty() && !read)
-        field = reader.FailedAt ? reader.FailedAt : "the file";
-    return field;
+    return read ? std::string() : std::string(reader.FailedAt);
 }
 
 }  // namespace

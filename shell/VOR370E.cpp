@@ -440,7 +440,7 @@ bool VOR370E::WriteFile(const std::string& path) {
         std::string text =
             "DAD-370 File Save Error!:\n" + model::TrimBlanks(path) + "\nThe file was not saved.";
         if (!notReadBack.empty())
-            text += "\n" + notReadBack + " would not read back from the file as it stands.";
+            text += "\nIt would not read back as saved, at " + notReadBack + ".";
         ctx_.ui.msgBox(text, MsgButtons::OK, MsgIcon::Critical, "DAD-370 File Save Error");
     }
     return written;

@@ -369,6 +369,25 @@ TEST_F(DataFileTest, ASaveThatFailsAReadCheckNamesWhereTheReadStops) {
     c.ScheduleLines[0] += "0";
     EXPECT_FALSE(WriteDataFile(c, (folder / "long.370").string(), &notReadBack));
     EXPECT_EQ(notReadBack, "ScheduleLines(0)");
+
+    // A file the reader takes, with lone CRs, can grow past what it reads once
+    // every line ends in CR LF.
+    auto lines = SplitLines(GoldenDefaults());
+    lines[236].clear();
+    std::string bytes;
+    for (const auto& line : lines)
+        bytes += line + "\r";
+    lines[236] = std::string(32767 - bytes.size(), 'x');
+    bytes.clear();
+    for (const auto& line : lines)
+        bytes += line + "\r";
+    ASSERT_EQ(bytes.size(), 32767u);
+    c = Config();
+    ASSERT_TRUE(ReadFileOf(c, bytes));
+    WriteBytes(folder / "grown.370", bytes);
+    EXPECT_FALSE(WriteDataFile(c, (folder / "grown.370").string(), &notReadBack));
+    EXPECT_EQ(notReadBack, "its length of more than 32767 bytes");
+    EXPECT_EQ(ReadBytes(folder / "grown.370"), bytes);
 }
 
 TEST_F(DataFileTest, EveryByteSurvivesReadAndWrite) {

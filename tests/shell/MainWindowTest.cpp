@@ -276,8 +276,8 @@ TEST_F(MainWindowTest, ASaveThatWouldNotReadBackIsRefusedNamingTheValue) {
     EXPECT_EQ(ui.boxes[0].title, "DAD-370 File Save Error");
     EXPECT_EQ(ui.boxes[0].icon, MsgIcon::Critical);
     EXPECT_EQ(ui.boxes[0].text, "DAD-370 File Save Error!:\n" + path +
-                                    "\nThe file was not saved.\nUserMacroIds(3) would not read "
-                                    "back from the file as it stands.");
+                                    "\nThe file was not saved.\nIt would not read back as "
+                                    "saved, at UserMacroIds(3).");
     EXPECT_EQ(fileText(path), before);
 }
 
