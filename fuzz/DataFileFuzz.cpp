@@ -1,7 +1,9 @@
 // The .370 reader on arbitrary bytes: a file it accepts, written out and read
-// again, must give the same model.
+// again, must give the same model, and its save is refused for nothing but
+// its length.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "FuzzSupport.h"
 #include "model/DataFile.h"
@@ -14,7 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model::Config read;
     if (!model::ReadDataFile(read, input.string()))
         return 0;
-    fuzzing::Require(model::WriteDataFile(read, output.string()));
+    std::string notReadBack;
+    if (!model::WriteDataFile(read, output.string(), &notReadBack)) {
+        // Only a file whose lone CRs become CR LF can grow past what the reader takes.
+        fuzzing::Require(notReadBack.starts_with("its length"));
+        return 0;
+    }
     model::Config again;
     fuzzing::Require(model::ReadDataFile(again, output.string()));
     fuzzing::Require(again == read);
