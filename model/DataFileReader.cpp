@@ -50,6 +50,7 @@ bool DataFileReader::LoadLines(const std::string& path) {
 }
 
 bool DataFileReader::LoadBytes(const std::string& bytes) {
+    FailedAt = nullptr;
     for (auto& line : FileLines)
         line.clear();
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(kMaxBytes))

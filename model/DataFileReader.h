@@ -59,7 +59,8 @@ public:
     std::array<std::string, kMaxLines + 1> FileLines;
 
     // After a failed check of the loaded lines: the banner, section header or
-    // end line where the read stopped; null after a read that passed.
+    // end line where the read stopped; null after a read that passed or lines
+    // that could not be loaded.
     const char* FailedAt = nullptr;
 
 private:
