@@ -78,6 +78,9 @@ int MacroEditor::Validate(int KeyAscii) const {
 }
 
 void MacroEditor::cmdHelp_Click() {
+    // The help window's closing shows the page again from the working copy,
+    // so what was typed and ticked on it goes there first.
+    storePage(PageStart);
     auto& help = ctx_.forms.get<MacHelp>();
     help.setWindowTitle(kind_.helpCaption);
     help.Tag = kind_.helpTag;

@@ -77,6 +77,8 @@ void UMacros::SaveUMac(int Group) {
 }
 
 void UMacros::cmdID_Click(int Index) {
+    // As before the help window: the page goes to the working copy first.
+    SaveUMac(PageStart);
     auto& message = ctx_.forms.get<UMacMessage>();
     message.Tag = QString::number(PageStart + Index);
     ctx_.ui.showModal(message);
