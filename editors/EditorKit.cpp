@@ -50,9 +50,7 @@ QPlainTextEdit* makeHelpBox(QWidget* parent, const QString& designText, int widt
 }
 
 QPushButton* makeOKButton(QWidget* parent, const QString& name) {
-    auto* button = platform::named(new QPushButton("OK", parent), name);
-    button->setDefault(true);
-    return button;
+    return platform::named(new QPushButton("OK", parent), name);
 }
 
 void layOutEditor(QDialog& window, QWidget& controls, QPlainTextEdit& help, QPushButton& ok) {

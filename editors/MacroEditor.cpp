@@ -39,8 +39,6 @@ MacroEditor::MacroEditor(context::AppContext& ctx, const Kind& kind)
     buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
     for (QPushButton* button : {cmdHelp, cmdOK}) {
-        // Enter in a step cell must not press OK.
-        button->setAutoDefault(false);
         button->setMinimumWidth(80);
         buttonRow->addWidget(button);
     }

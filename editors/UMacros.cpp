@@ -48,7 +48,6 @@ void UMacros::buildCodeAndMessageColumns() {
         lblCode[r]->setAlignment(Qt::AlignCenter);
         codes[r] = lblCode[r];
         cmdID[r] = platform::named(new QPushButton("Message"), "cmdID", r);
-        cmdID[r]->setAutoDefault(false);
         messages[r] = cmdID[r];
     }
     lblColNum[model::kMacroSteps] =
