@@ -17,6 +17,9 @@ void showAsBox(QLabel& label, const QColor& background) {
     QPalette palette = label.palette();
     palette.setColor(QPalette::Window, background);
     palette.setColor(QPalette::WindowText, Qt::black);
+    // A sunken frame draws its right and bottom edges in the light colour,
+    // which is white: on a white box and a white tab page they vanished.
+    palette.setColor(QPalette::Light, QColor(190, 190, 190));
     label.setPalette(palette);
 }
 
