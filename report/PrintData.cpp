@@ -289,6 +289,7 @@ void PrintData::cmdPage_Click(int Index) {
     }
     ReportFailures();
     ShowWrittenFiles();
+    ShowDestination();
 }
 
 void PrintData::ShowDestination() {
@@ -314,7 +315,6 @@ void PrintData::ShowWrittenFiles() {
     Timer1.setEnabled(false);
     lblRequest->setText("Saved as " + names.join(", "));
     lblRequest->show();
-    ShowDestination();
 }
 
 // A request that could not be printed must not stand as dispatched.

@@ -337,6 +337,7 @@ TEST_F(PrintDataTest, WithNoPrinterAnUnwritableDocumentsFolderIsReportedWithTheR
     withPrintData([&](PrintData& w) {
         click(w, "cmdPage", 2);
         EXPECT_TRUE(w.lblRequest->isHidden());
+        EXPECT_TRUE(w.Label2->text().contains(documents));
     });
     ASSERT_EQ(ui.boxes.size(), 1u);
     const std::string file =
