@@ -72,6 +72,9 @@ void showAsBox(QLabel& label, const QColor& background) {
     QPalette palette = label.palette();
     palette.setColor(QPalette::Window, background);
     palette.setColor(QPalette::WindowText, Qt::black);
+    // A sunken frame draws its right and bottom edges in the light colour,
+    // which is white: on a white box and a white tab page they vanished.
+    palette.setColor(QPalette::Light, QColor(190, 190, 190));
     label.setPalette(palette);
 }
 
@@ -105,9 +108,7 @@ QPlainTextEdit* makeHelpBox(QWidget* parent, const QString& designText, int widt
 }
 
 QPushButton* makeOKButton(QWidget* parent, const QString& name) {
-    auto* button = platform::named(new QPushButton("OK", parent), name);
-    button->setDefault(true);
-    return button;
+    return platform::named(new QPushButton("OK", parent), name);
 }
 
 void layOutEditor(QDialog& window, QWidget& controls, QPlainTextEdit& help, QPushButton& ok) {

@@ -43,6 +43,8 @@ MacHelp::MacHelp(context::AppContext& ctx) : Combo1(new QComboBox(this)), Combo1
 
     cmdOK = makeOKButton(this, "cmdOK");
     cmdOK->setMinimumWidth(80);
+    // The window holds no edits: Esc leaves it as OK does.
+    platform::escPresses(*this, *cmdOK);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Combo1, 1);

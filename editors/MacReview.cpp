@@ -51,6 +51,8 @@ MacReview::MacReview(context::AppContext& ctx) : ctx_(ctx) {
 
     cmdOK = makeOKButton(this, "cmdOK");
     cmdOK->setMinimumWidth(80);
+    // The window holds no edits: Esc leaves it as OK does.
+    platform::escPresses(*this, *cmdOK);
 
     auto* code = new QHBoxLayout;
     code->addWidget(lblCodeText);

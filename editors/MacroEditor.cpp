@@ -43,8 +43,6 @@ MacroEditor::MacroEditor(context::AppContext& ctx, const Kind& kind)
     buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
     for (QPushButton* button : {cmdHelp, cmdOK}) {
-        // Enter in a step cell must not press OK.
-        button->setAutoDefault(false);
         button->setMinimumWidth(80);
         buttonRow->addWidget(button);
     }
@@ -82,6 +80,9 @@ int MacroEditor::Validate(int KeyAscii) const {
 }
 
 void MacroEditor::cmdHelp_Click() {
+    // The help window's closing shows the page again from the working copy,
+    // so what was typed and ticked on it goes there first.
+    storePage(PageStart);
     auto& help = ctx_.forms.get<MacHelp>();
     help.setWindowTitle(kind_.helpCaption);
     help.Tag = kind_.helpTag;

@@ -37,10 +37,9 @@ UMacMessage::UMacMessage(context::AppContext& ctx) : ctx_(ctx) {
     lblLength = platform::named(new QLabel("Message length = ", this), "lblLength");
     cmdOK = platform::named(new QPushButton("OK", this), "cmdOK");
     cmdCancel = platform::named(new QPushButton("Cancel", this), "cmdCancel");
-    for (QPushButton* button : {cmdOK, cmdCancel}) {
-        button->setAutoDefault(false);
+    for (QPushButton* button : {cmdOK, cmdCancel})
         button->setMinimumWidth(80);
-    }
+    platform::escPresses(*this, *cmdCancel);
 
     auto* top = new QHBoxLayout;
     top->addWidget(Image1);

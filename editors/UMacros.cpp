@@ -48,7 +48,6 @@ void UMacros::buildCodeAndMessageColumns() {
         lblCode[r]->setAlignment(Qt::AlignCenter);
         codes[r] = lblCode[r];
         cmdID[r] = platform::named(new QPushButton("Message"), "cmdID", r);
-        cmdID[r]->setAutoDefault(false);
         messages[r] = cmdID[r];
     }
     lblColNum[model::kMacroSteps] =
@@ -77,6 +76,8 @@ void UMacros::SaveUMac(int Group) {
 }
 
 void UMacros::cmdID_Click(int Index) {
+    // As before the help window: the page goes to the working copy first.
+    SaveUMac(PageStart);
     auto& message = ctx_.forms.get<UMacMessage>();
     message.Tag = QString::number(PageStart + Index);
     ctx_.ui.showModal(message);

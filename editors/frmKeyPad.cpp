@@ -67,7 +67,6 @@ void frmKeyPad::buildControls() {
     auto key = [this](const char* name, const QString& caption) {
         auto* button = platform::named(new QPushButton(caption, this), name);
         button->setFixedSize(40, 32);
-        button->setAutoDefault(false);
         // A hidden key keeps its place, so the pad keeps its shape.
         QSizePolicy policy = button->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
@@ -99,8 +98,8 @@ void frmKeyPad::buildControls() {
         return button;
     };
     cmdOK = side("cmdOK", "OK");
-    cmdOK->setDefault(true);
     cmdCancel = side("cmdCancel", "Cancel");
+    platform::escPresses(*this, *cmdCancel);
     cmdClear = side("cmdClear", "Clear");
 
     auto* keys = new QGridLayout;

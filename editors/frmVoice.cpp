@@ -54,6 +54,7 @@ void frmVoice::build() {
     cmdClear = platform::named(new QPushButton("Clear", this), "cmdClear");
     cmdExit = makeOKButton(this, "cmdExit");
     cmdCancel = platform::named(new QPushButton("Cancel", this), "cmdCancel");
+    platform::escPresses(*this, *cmdCancel);
 
     // Left: the list choice and the buttons; right: the list shown, the three
     // lists in one place.

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,7 +51,8 @@ PrintData::PrintData(context::AppContext& ctx, std::unique_ptr<ReportPrinter> ow
     : Timer1(ctx.pacer, kRequestShownMs, [this] { Timer1_Timer(); }),
       ctx_(ctx),
       ownPrinter_(std::move(own)),
-      pages_(ownPrinter_ ? *ownPrinter_ : *printer, ctx.config, ctx.voiceWords, *this) {
+      printer_(ownPrinter_ ? *ownPrinter_ : *printer),
+      pages_(printer_, ctx.config, ctx.voiceWords, *this) {
     buildControls();
     wire();
 }
@@ -92,6 +94,11 @@ void PrintData::buildControls() {
     keepRoom.setRetainSizeWhenHidden(true);
     lblRequest->setSizePolicy(keepRoom);
     lblRequest->hide();
+    for (QLabel* label : {Label2, lblRequest}) {
+        // A folder or file name may be long; it wraps instead of widening the window.
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+    }
     cmdOK = platform::named(new QPushButton("OK", this), "cmdOK");
 
     auto* font = new QHBoxLayout;
@@ -110,6 +117,9 @@ void PrintData::buildControls() {
     top->addWidget(SSActiveTabs1);
     top->addLayout(font);
     top->addLayout(bottom);
+    // Room for a folder's name on two lines below the tabs.
+    Label2->setMinimumHeight(Label2->fontMetrics().lineSpacing() * 2);
+    lblRequest->setMinimumHeight(lblRequest->fontMetrics().lineSpacing() * 2);
     setFixedSize(sizeHint());
 }
 
@@ -175,6 +185,7 @@ void PrintData::PageHeading(bool WithPageSet) {
 }
 
 void PrintData::Dispatch() {
+    lblRequest->setText("Print Request Dispatched");
     lblRequest->show();
     Timer1.setEnabled(true);
 }
@@ -276,6 +287,33 @@ void PrintData::cmdPage_Click(int Index) {
             return;
     }
     ReportFailures();
+    ShowWrittenFiles();
+    ShowDestination();
+}
+
+void PrintData::ShowDestination() {
+    const QString folder = QString::fromStdString(printer_.FileFolder());
+    if (folder.isEmpty()) {
+        Label2->setText("All print jobs sent to Default Printer");
+        return;
+    }
+    QString text = "No printer: print jobs are saved as PDF files in " + folder + ".";
+    if (!QFileInfo(folder).isDir())
+        text += " The folder is made with the first job.";
+    Label2->setText(text);
+}
+
+// Files written are named until the next request, so the user finds them.
+void PrintData::ShowWrittenFiles() {
+    const std::vector<std::string> files = printer_.TakeWrittenFiles();
+    if (files.empty())
+        return;
+    QStringList names;
+    for (const std::string& name : files)
+        names << QString::fromStdString(name);
+    Timer1.setEnabled(false);
+    lblRequest->setText("Saved as " + names.join(", "));
+    lblRequest->show();
 }
 
 // A request that could not be printed must not stand as dispatched.
@@ -335,6 +373,7 @@ void PrintData::cmdOK_Click() {
 }
 
 void PrintData::Form_Activate() {
+    ShowDestination();
     lblFontName->setText(QString::fromStdString(ctx_.settings.PrinterFont));
     lblFontSize->setText(QString::fromStdString(ctx_.settings.PrinterFontSize));
 }

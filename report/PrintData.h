@@ -97,9 +97,14 @@ private:
     void wire();
     // Tells the user once why a request could not be printed.
     void ReportFailures();
+    // Where the jobs go, when no printer takes them: the folder, and the
+    // files that the last request was written to.
+    void ShowDestination();
+    void ShowWrittenFiles();
 
     context::AppContext& ctx_;
     std::unique_ptr<ReportPrinter> ownPrinter_;
+    ReportPrinter& printer_;
     ReportPages pages_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
@@ -70,8 +71,12 @@ QString SystemDefaultPrinter() {
     return QPrinterInfo::defaultPrinter().printerName();
 }
 
-QtReportPrinter::QtReportPrinter(PrinterLookup defaultPrinter)
-    : defaultPrinter_(std::move(defaultPrinter)) {}
+QString DocumentsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QtReportPrinter::QtReportPrinter(PrinterLookup defaultPrinter, QString documents)
+    : defaultPrinter_(std::move(defaultPrinter)), documents_(std::move(documents)) {}
 
 QtReportPrinter::QtReportPrinter(QString folder, QString name)
     : pdfOnly_(true), pdfFolder_(std::move(folder)), pdfName_(std::move(name)) {}
@@ -106,9 +111,21 @@ QFont QtReportPrinter::CurrentFont(bool emphasised) const {
     return font;
 }
 
+std::string QtReportPrinter::FileFolder() {
+    if (pdfOnly_)
+        return pdfFolder_.toStdString();
+    return defaultPrinter_().isEmpty() ? documents_.toStdString() : std::string();
+}
+
+std::vector<std::string> QtReportPrinter::TakeWrittenFiles() {
+    std::vector<std::string> names;
+    for (; pdfFilesTaken_ < pdfFiles_.size(); ++pdfFilesTaken_)
+        names.push_back(QFileInfo(pdfFiles_[pdfFilesTaken_]).fileName().toStdString());
+    return names;
+}
+
 QString QtReportPrinter::FreePdfPath() {
-    const QString folder =
-        pdfOnly_ ? pdfFolder_ : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = pdfOnly_ ? pdfFolder_ : documents_;
     const QString name =
         pdfOnly_ ? pdfName_ : kDocName + " " + QDate::currentDate().toString(Qt::ISODate);
     QString path;
@@ -136,7 +153,13 @@ void QtReportPrinter::BeginJob() {
     QString file;
     if (toPdf) {
         file = jobTarget_ = FreePdfPath();
+        // The print window says that the folder is made with the first job.
         QDir().mkpath(QFileInfo(file).absolutePath());
+        // The painter would fail without a reason; the file system gives one.
+        QFile probe(file);
+        if (!probe.open(QIODevice::WriteOnly))
+            fail("The file " + file.toStdString() +
+                 " could not be written: " + probe.errorString().toStdString());
     } else {
         jobTarget_ = printerName;
         spool_ = std::make_unique<QTemporaryDir>();
@@ -156,10 +179,13 @@ void QtReportPrinter::BeginJob() {
                                                                         : QPageLayout::Portrait);
     printer_->setPageMargins(kMarginsMm, QPageLayout::Millimeter);
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get()))
+    if (!painter_->begin(printer_.get())) {
+        if (toPdf)
+            QFile::remove(file);
         fail(toPdf ? "The file " + file.toStdString() + " could not be written."
                    : "The print job for the printer " + printerName.toStdString() +
                          " could not be written to the temporary file " + file.toStdString() + ".");
+    }
     if (toPdf)
         pdfFiles_ << file;
     y_ = 0;

@@ -16,6 +16,8 @@ namespace report {
 // The name of the system's default printer; empty where there is none.
 using PrinterLookup = std::function<QString()>;
 QString SystemDefaultPrinter();
+// The user's documents folder, where jobs go when there is no printer.
+QString DocumentsFolder();
 
 // The report on paper: each job goes to the default printer, drawn as a PDF
 // file that the print system's lp command then takes, so that a job the print
@@ -25,7 +27,8 @@ QString SystemDefaultPrinter();
 // overwritten.
 class QtReportPrinter : public ColumnPrinter {
 public:
-    explicit QtReportPrinter(PrinterLookup defaultPrinter = SystemDefaultPrinter);
+    explicit QtReportPrinter(PrinterLookup defaultPrinter = SystemDefaultPrinter,
+                             QString documents = DocumentsFolder());
     // Every job as a PDF file in folder, "<name> 1.pdf", "<name> 2.pdf" and
     // on, never on a printer.
     QtReportPrinter(QString folder, QString name);
@@ -40,6 +43,8 @@ public:
 
     // The PDF files written so far, in order.
     const QStringList& PdfFiles() const { return pdfFiles_; }
+    std::string FileFolder() override;
+    std::vector<std::string> TakeWrittenFiles() override;
 
 protected:
     double TextWidth(const std::string& text) override;
@@ -54,11 +59,13 @@ private:
     double LineSpacing() const;
 
     PrinterLookup defaultPrinter_;
+    QString documents_;
     bool pdfOnly_ = false;
     QString pdfFolder_;
     QString pdfName_;
     QStringList pdfFiles_;
     int pdfNumber_ = 0;
+    qsizetype pdfFilesTaken_ = 0;
 
     QString family_ = "Arial";
     int points_ = 10;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "context/AppContext.h"
+#include "platform/qt/WindowKit.h"
 #include "shell/ToolPictures.h"
 
 namespace shell {
@@ -31,7 +32,9 @@ About::About(context::AppContext& ctx)
     auto* lblMail = new QLabel("support@dad370.example", this);
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
-    cmdOK->setDefault(true);
+    // About holds no edits: Esc leaves it as OK does (not while it is the
+    // splash screen, whose OK is hidden).
+    platform::escPresses(*this, *cmdOK);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(18, 18, 18, 18);

@@ -293,6 +293,11 @@ QWidget* VOR370E::buildButtonHelp() {
     QFont small = note->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     note->setFont(small);
+    // A wrapped label gives up its lines when the window shrinks; these keep
+    // the note apart from the rows above it at the window's minimum size.
+    const QMargins margins = grid->contentsMargins();
+    note->setMinimumHeight(note->heightForWidth(
+        pnlIcon->maximumWidth() - 2 * pnlIcon->frameWidth() - margins.left() - margins.right()));
     grid->addWidget(note, 17, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(18, 1);

@@ -9,6 +9,7 @@
 #include "context/AppContext.h"
 #include "context/HelpText.h"
 #include "platform/qt/HelpBox.h"
+#include "platform/qt/WindowKit.h"
 
 namespace shell {
 
@@ -30,7 +31,7 @@ frmTip::frmTip(context::AppContext& ctx) : ctx_(ctx) {
     chkTip->setObjectName("chkTip");
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
-    cmdOK->setDefault(true);
+    platform::guardKeys(*this);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(chkTip);

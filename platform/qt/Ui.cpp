@@ -6,13 +6,18 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <algorithm>
 
 namespace platform {
 
-void Ui::showModal(QDialog& window) {
+bool Ui::showModal(QDialog& window) {
+    if (window.isVisible() || std::find(stack_.begin(), stack_.end(), &window) != stack_.end())
+        return false;
     Activatable* opener = stack_.empty() ? root_ : dynamic_cast<Activatable*>(stack_.back());
     stack_.push_back(&window);
     QPointer<QDialog> guard(&window);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
     if (auto* activatable = dynamic_cast<Activatable*>(&window))
         activatable->Form_Activate();
     if (guard)
@@ -20,6 +25,7 @@ void Ui::showModal(QDialog& window) {
     stack_.pop_back();
     if (opener)
         opener->Form_Activate();
+    return true;
 }
 
 MsgAnswer QtUi::msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,

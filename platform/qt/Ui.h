@@ -41,8 +41,11 @@ public:
 
     // Shows window modally: runs its activation, waits until it is closed, then
     // re-runs the activation of the window that opened it (the previous modal
-    // window, or the root window when there is none).
-    void showModal(QDialog& window);
+    // window, or the root window when there is none). The window is modal
+    // before its activation pumps events, so no click queued for the opener
+    // reaches it meanwhile; a window that is showing already is not shown
+    // again, and then nothing runs and the answer is false.
+    bool showModal(QDialog& window);
     void setRootWindow(Activatable* root) { root_ = root; }
     // The modal windows open now, outermost first.
     const std::vector<QDialog*>& modalStack() const { return stack_; }

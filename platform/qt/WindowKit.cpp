@@ -1,8 +1,71 @@
 #include "platform/qt/WindowKit.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
 
 namespace platform {
+namespace {
+
+// Watches one dialog. Key presses reach it when the control with the focus
+// left them (a text box leaves Return and Esc, a push button without the
+// default role leaves Return), before QDialog's own handling, which would
+// press a default button on Return and reject the window on Esc.
+class DialogKeys : public QObject {
+public:
+    explicit DialogKeys(QDialog& window) : QObject(&window), window_(window) {
+        setObjectName("DialogKeys");
+        window.installEventFilter(this);
+    }
+
+    QPointer<QAbstractButton> esc;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_)
+            return false;
+        if (event->type() == QEvent::Show) {
+            // QDialog gives every push button the default role unless told
+            // otherwise, and makes one the default when it is shown.
+            for (QPushButton* button : window_.findChildren<QPushButton*>()) {
+                if (button->window() != &window_)
+                    continue;
+                button->setAutoDefault(false);
+                button->setDefault(false);
+            }
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Escape:
+                if (esc && esc->isVisible() && esc->isEnabled())
+                    esc->click();
+                return true;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (auto* focused = qobject_cast<QPushButton*>(window_.focusWidget());
+                    focused && focused->isVisible() && focused->isEnabled())
+                    focused->click();
+                return true;
+            default:
+                return false;
+        }
+    }
+
+private:
+    QDialog& window_;
+};
+
+DialogKeys& keysOf(QDialog& window) {
+    if (auto* keys = dynamic_cast<DialogKeys*>(
+            window.findChild<QObject*>("DialogKeys", Qt::FindDirectChildrenOnly)))
+        return *keys;
+    return *new DialogKeys(window);
+}
+
+}  // namespace
 
 void placeTwips(QWidget& w, int left, int top, int width, int height) {
     w.setGeometry(px(left), px(top), px(width), px(height));
@@ -21,6 +84,15 @@ void setUpDialog(QDialog& window, const QString& name, const QString& caption, F
     if (frame == Frame::WithCloseBox)
         flags |= Qt::WindowCloseButtonHint;
     window.setWindowFlags(flags);
+    guardKeys(window);
+}
+
+void guardKeys(QDialog& window) {
+    keysOf(window);
+}
+
+void escPresses(QDialog& window, QAbstractButton& button) {
+    keysOf(window).esc = &button;
 }
 
 QString arrayName(const QString& name, int index) {

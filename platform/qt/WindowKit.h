@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QString>
 
+class QAbstractButton;
+
 namespace platform {
 
 // The design geometry is in twips; the windows use 15 twips to the pixel.
@@ -23,9 +25,20 @@ void placeTwips(QWidget& w, int left, int top, int width, int height);
 enum class Frame { WithCloseBox, NoCloseBox };
 
 // The common set-up of a dialog window: its name (the system's window name,
-// which tests find it by), caption, the windows' font and the fixed frame.
+// which tests find it by), caption, the windows' font, the fixed frame and the
+// keys of guardKeys.
 void setUpDialog(QDialog& window, const QString& name, const QString& caption,
                  Frame frame = Frame::WithCloseBox);
+
+// The keys of every dialog, as the system's windows have them. No push button
+// is a default button, so Return presses the push button that has the focus
+// and nothing else: Return in a text box, cell, list or check box never closes
+// a window. Esc does nothing, so it never drops what the user did; the frame's
+// close box stays as the window has it.
+void guardKeys(QDialog& window);
+// Esc clicks button: the Cancel button of a window that has one, or the OK of
+// a window that holds no edits. Includes guardKeys.
+void escPresses(QDialog& window, QAbstractButton& button);
 
 // The font of the system's dialogs.
 QFont dialogFont();

@@ -74,6 +74,12 @@ public:
     virtual void Print(const Statement& items, LineEnd end) = 0;
     // Ends the current print job.
     virtual void EndDoc() = 0;
+
+    // Where the jobs go when no printer takes them: the folder their files
+    // are written to. Empty while a printer takes them.
+    virtual std::string FileFolder() { return {}; }
+    // The names of the files that jobs were written to since the last call.
+    virtual std::vector<std::string> TakeWrittenFiles() { return {}; }
 };
 
 // The rules of the print statement, over a back end that measures and draws

@@ -34,6 +34,40 @@ TEST(Ui, ShowModalActivatesTheWindowAndAgainItsOpenerWhenAChildCloses) {
     EXPECT_TRUE(ui.modalStack().empty());
 }
 
+// The window is modal and showing before its activation runs, and a window
+// that is showing is not shown a second time, from inside itself or otherwise.
+TEST(Ui, AWindowIsModalBeforeItsActivationAndIsNeverShownTwice) {
+    struct Probe : CountingDialog {
+        void Form_Activate() override {
+            CountingDialog::Form_Activate();
+            modalWhenActivated = isVisible() && isModal();
+        }
+        bool modalWhenActivated = false;
+    };
+    testing_support::ScriptedUi ui;
+    Probe editor;
+    CountingDialog popup;
+    ui.modalScripts.push_back([&](QDialog&) {
+        EXPECT_FALSE(ui.showModal(editor)) << "from inside itself";
+        ui.modalScripts.push_back([&](QDialog&) {
+            EXPECT_FALSE(ui.showModal(editor)) << "from its popup";
+            EXPECT_FALSE(ui.showModal(popup));
+        });
+        EXPECT_TRUE(ui.showModal(popup));
+        editor.accept();
+    });
+    EXPECT_TRUE(ui.showModal(editor));
+    EXPECT_TRUE(editor.modalWhenActivated);
+    EXPECT_EQ(editor.activations, 2) << "shown once, re-activated once by its popup";
+    EXPECT_EQ(popup.activations, 1);
+    EXPECT_EQ(ui.modalShown.size(), 2u);
+
+    CountingDialog shownAlready;
+    shownAlready.show();
+    EXPECT_FALSE(ui.showModal(shownAlready));
+    EXPECT_EQ(shownAlready.activations, 0);
+}
+
 TEST(Ui, FiltersBecomeQtNameFilters) {
     EXPECT_EQ(platform::QtUi::qtFilters("DAD-370 File(s) *.370)|*.370"),
               QStringList{"DAD-370 File(s) *.370) (*.370)"});

@@ -402,6 +402,31 @@ TEST_F(MainWindowTest, NothingShowsBelowTheLowerStatusBar) {
     }
 }
 
+// Shrunk as far as it goes, the window still shows every row of the toolbar
+// help, the note below them and the status bars apart.
+TEST_F(MainWindowTest, AtItsMinimumSizeNothingOverlaps) {
+    main().resize(1, 1);
+    QApplication::processEvents();
+    EXPECT_GT(main().width(), 1);
+    const auto rect = [this](const QWidget* w) {
+        return QRect(w->mapTo(&main(), QPoint(0, 0)), w->size());
+    };
+    QList<QLabel*> rows = main().pnlIcon->findChildren<QLabel*>();
+    const auto note = std::find_if(rows.begin(), rows.end(),
+                                   [](QLabel* l) { return l->text().startsWith("Note:"); });
+    ASSERT_NE(note, rows.end());
+    const QRect noteRect = rect(*note);
+    EXPECT_GE(noteRect.height(), (*note)->heightForWidth(noteRect.width())) << "the note's lines";
+    EXPECT_TRUE(rect(main().pnlIcon).contains(noteRect));
+    for (const QLabel* row : rows) {
+        if (row != *note) {
+            EXPECT_FALSE(rect(row).intersects(noteRect)) << row->text().toStdString();
+        }
+    }
+    EXPECT_LT(rect(main().pnlIcon).bottom(), rect(main().StatusBar1).top());
+    EXPECT_TRUE(main().grab().save("VOR370E-minimum.png"));
+}
+
 TEST_F(MainWindowTest, ScreenshotOfTheMainWindow) {
     ASSERT_TRUE(open(goodFile()));
     main().setPortStatus("Port 1");

@@ -253,6 +253,23 @@ TEST_F(EMacrosTest, HelpShowsTheEventHelpAndTheCommandListForTheWholeRun) {
     EXPECT_TRUE(ctx->forms.isLoaded<editors::MacHelp>());
 }
 
+TEST_F(EMacrosTest, HelpKeepsWhatWasTypedAndTicked) {
+    const bool wasEnabled = ctx->config.EventMacros[18].Enabled;
+    ASSERT_TRUE(fromMenu("mnuMacrosE", [&](QDialog& d) {
+        auto& w = dynamic_cast<EMacros&>(d);
+        click(w, "optSelect", 3);
+        typeCell(w, 1, 7, "4105");
+        click(w, "chkEn", 3);
+        answerNextModal([&](QDialog& help) { help.close(); });
+        click(w, "cmdHelp");
+        EXPECT_EQ(cell(w, 1, 7), "4105");
+        EXPECT_NE(w.chkEn[3]->isChecked(), wasEnabled);
+        click(w, "cmdOK");
+    }));
+    EXPECT_EQ(ctx->config.EventMacros[16].Steps[7], "4105");
+    EXPECT_NE(ctx->config.EventMacros[18].Enabled, wasEnabled);
+}
+
 TEST_F(EMacrosTest, HelpWithAnotherTagKeepsItsText) {
     auto& help = ctx->forms.get<editors::MacHelp>();
     help.Tag = "User";

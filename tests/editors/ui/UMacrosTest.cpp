@@ -141,20 +141,52 @@ TEST_F(UMacrosTest, ClosingWithoutOKLeavesTheModelAsItWas) {
     EXPECT_EQ(ctx->config, before);
 }
 
-TEST_F(UMacrosTest, APopupClosingShowsThePageAgainFromTheWorkingCopy) {
-    ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
-        auto& w = dynamic_cast<UMacros&>(d);
-        typeCell(w, 0, 0, "1110");
-        answerNextModal([&](QDialog& h) {
-            auto& help = dynamic_cast<editors::MacHelp&>(h);
-            EXPECT_EQ(help.windowTitle(), " User Macro Help ");
-            EXPECT_EQ(help.Text1->toPlainText(),
-                      QString::fromStdString(context::GetHelpText(75)).replace("\r\n", "\n"));
-            screenshot(help, "MacHelp-user");
-        });
-        click(w, "cmdHelp");
-        EXPECT_EQ(cell(w, 0, 0), "0000") << "typing not yet stored is replaced";
-    }));
+// The popup's closing shows the page again from the working copy, which
+// holds what was typed and ticked, however the popup was left.
+TEST_F(UMacrosTest, HelpAndMessageKeepWhatWasTypedAndTicked) {
+    const struct {
+        const char* button;
+        int index;
+        const char* leave;
+    } cases[] = {{"cmdHelp", -1, "cmdOK"},
+                 {"cmdHelp", -1, "frame"},
+                 {"cmdID", 3, "cmdCancel"},
+                 {"cmdID", 0, "cmdOK"},
+                 {"cmdID", 4, "frame"}};
+    const bool wasEnabled = ctx->config.UserMacros[7].Enabled;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.index) + " " + c.leave);
+        ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
+            auto& w = dynamic_cast<UMacros&>(d);
+            click(w, "optSelect", 1);
+            typeCell(w, 0, 0, "1110");
+            typeCell(w, 4, 15, "2222");
+            click(w, "chkEn", 2);
+            answerNextModal([&](QDialog& popup) {
+                if (c.button == std::string("cmdHelp")) {
+                    EXPECT_EQ(popup.windowTitle(), " User Macro Help ");
+                    EXPECT_EQ(
+                        dynamic_cast<editors::MacHelp&>(popup).Text1->toPlainText(),
+                        QString::fromStdString(context::GetHelpText(75)).replace("\r\n", "\n"));
+                    screenshot(popup, "MacHelp-user");
+                }
+                if (c.leave == std::string("frame"))
+                    popup.close();
+                else
+                    click(popup, c.leave);
+            });
+            click(w, c.button, c.index);
+            EXPECT_EQ(cell(w, 0, 0), "1110");
+            EXPECT_EQ(cell(w, 4, 15), "2222");
+            EXPECT_NE(w.chkEn[2]->isChecked(), wasEnabled);
+            click(w, "cmdOK");
+        }));
+        EXPECT_EQ(ctx->config.UserMacros[5].Steps[0], "1110");
+        EXPECT_EQ(ctx->config.UserMacros[9].Steps[15], "2222");
+        EXPECT_NE(ctx->config.UserMacros[7].Enabled, wasEnabled);
+        ctx->config.UserMacros[5].Steps[0] = ctx->config.UserMacros[9].Steps[15] = "0000";
+        ctx->config.UserMacros[7].Enabled = wasEnabled;
+    }
 }
 
 TEST_F(UMacrosTest, ADoubleClickReviewsTheMessageAndTheTrimmedCode) {

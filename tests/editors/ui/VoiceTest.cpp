@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 #include "editors/Voice.h"
 #include "editors/frmVoice.h"
@@ -255,6 +258,44 @@ TEST_F(VoiceTest, ABuiltMessageReachesTheModelTheFileAndTheUpload) {
     model::Config sent;
     transfer::DecodeMemoryImage(uploadImage(), sent);
     EXPECT_EQ(sent.MessageLines[6], "225,257,280");
+}
+
+// Two clicks that arrive together: the second reaches the voice window while
+// the dialog that the first opened is starting up (its activation lets the
+// queued events through). The dialog is modal by then, so it opens once and
+// the row shows what is stored, not the answer of an earlier dialog.
+TEST_F(VoiceTest, TwoClicksQueuedOnARowShowTheWordDialogOnce) {
+    editMessage(0, 1, [&](QDialog& d) {
+        frmVoice& f = dialog(d);
+        arm();
+        click(f, "cmdClear");
+        pick(*f.cboVoice, "Alpha");
+        click(f, "cmdExit");
+    });
+    ASSERT_EQ(line(2), "225");
+    const std::string first = line(1);
+    pacer.onPump = [] { QCoreApplication::processEvents(); };
+    ASSERT_TRUE(fromMenu("mnuVocID", [&](QDialog& d) {
+        auto& w = dynamic_cast<Voice&>(d);
+        QWindow* window = w.windowHandle();
+        ASSERT_NE(window, nullptr);
+        const QPoint row = w.lblMess[0]->mapTo(&w, w.lblMess[0]->rect().center());
+        for (int k = 0; k < 2; ++k)
+            QTimer::singleShot(0, &w, [=] { QTest::mouseClick(window, Qt::LeftButton, {}, row); });
+        answerNextModal([&](QDialog& f) {
+            arm();
+            click(f, "cmdCancel");
+        });
+        QTest::qWait(0);
+        EXPECT_EQ(w.lblMess[0]->text(), kMessage1);
+        EXPECT_EQ(w.lblMess[1]->text(), "Alpha ");
+        click(w, "cmdOK");
+    }));
+    pacer.onPump = nullptr;
+    EXPECT_EQ(std::count(ui.modalShown.begin(), ui.modalShown.end(), "editors::frmVoice"), 2)
+        << "once for the first edit, once for the two clicks";
+    EXPECT_EQ(line(1), first);
+    EXPECT_EQ(line(2), "225");
 }
 
 TEST_F(VoiceTest, ClearThenOkStoresAnEmptyMessage) {

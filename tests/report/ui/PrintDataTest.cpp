@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <cerrno>
+#include <cstring>
 
 #include "RecordingPrinter.h"
 #include "report/PrintData.h"
@@ -288,6 +290,63 @@ TEST_F(PrintDataTest, APdfFileThatCannotBeWrittenIsNamedInTheBox) {
     EXPECT_TRUE(pdf.PdfFiles().isEmpty());
 }
 
+// Without a printer the jobs become PDF files in the documents folder: the
+// window says so in place of the printer line, says that the folder is made
+// when it is missing, and names the files each request was written to.
+TEST_F(PrintDataTest, WithNoPrinterTheWindowNamesTheFolderAndTheFilesWritten) {
+    const QString documents = QString::fromStdString(scratch("home/Documents"));
+    report::QtReportPrinter pdf([] { return QString(); }, documents);
+    printOn(pdf);
+    startWithDefaults();
+    const QString prefix = "DAD-370 Report " + QDate::currentDate().toString(Qt::ISODate);
+    withPrintData([&](PrintData& w) {
+        EXPECT_EQ(w.Label2->text(), "No printer: print jobs are saved as PDF files in " +
+                                        documents + ". The folder is made with the first job.");
+        EXPECT_FALSE(QFileInfo::exists(documents)) << "not made before a job needs it";
+        screenshot(w, "PrintData-no-printer");
+        click(w, "cmdPage", 0);
+        EXPECT_TRUE(ui.boxes.empty());
+        EXPECT_EQ(w.Label2->text(),
+                  "No printer: print jobs are saved as PDF files in " + documents + ".");
+        EXPECT_FALSE(w.lblRequest->isHidden());
+        EXPECT_EQ(w.lblRequest->text(), "Saved as " + prefix + " 1.pdf, " + prefix + " 2.pdf");
+        screenshot(w, "PrintData-no-printer-saved");
+        pacer.advance(PrintData::kRequestShownMs);
+        EXPECT_FALSE(w.lblRequest->isHidden()) << "the names stay until the next request";
+        showTab(w, 1);
+        click(w, "chkESel", 0);
+        click(w, "cmdPage", 6);
+        EXPECT_EQ(w.lblRequest->text(), "Saved as " + prefix + " 3.pdf");
+    });
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_GT(
+            QFileInfo(QDir(documents).filePath(QString("%1 %2.pdf").arg(prefix).arg(n))).size(),
+            1000);
+}
+
+// A documents folder that cannot be made (its parent is a file: that holds
+// for root too) is named in the box with the file system's reason.
+TEST_F(PrintDataTest, WithNoPrinterAnUnwritableDocumentsFolderIsReportedWithTheReason) {
+    QFile blocker(QString::fromStdString(scratch("home")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString documents = blocker.fileName() + "/Documents";
+    report::QtReportPrinter pdf([] { return QString(); }, documents);
+    printOn(pdf);
+    startWithDefaults();
+    withPrintData([&](PrintData& w) {
+        click(w, "cmdPage", 2);
+        EXPECT_TRUE(w.lblRequest->isHidden());
+        EXPECT_TRUE(w.Label2->text().contains(documents));
+    });
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    const std::string file =
+        (documents + "/DAD-370 Report " + QDate::currentDate().toString(Qt::ISODate) + " 1.pdf")
+            .toStdString();
+    EXPECT_EQ(ui.boxes[0].text, "The report could not be printed.\nThe file " + file +
+                                    " could not be written: " + std::strerror(ENOTDIR));
+}
+
 int PdfPages(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -398,8 +457,10 @@ TEST_F(PrintDataTest, AJobForTheDefaultPrinterGoesThroughLpAndARefusalIsShown) {
         }
         ui.boxes.clear();
         withPrintData([&](PrintData& w) {
+            EXPECT_EQ(w.Label2->text(), "All print jobs sent to Default Printer");
             click(w, "cmdPage", 1);
             EXPECT_EQ(w.lblRequest->isHidden(), !c.box.empty());
+            EXPECT_EQ(w.lblRequest->text(), "Print Request Dispatched");
             EXPECT_EQ(w.Timer1.enabled(), c.box.empty());
             pacer.advance(PrintData::kRequestShownMs);
         });
