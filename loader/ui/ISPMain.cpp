@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <cstdio>
@@ -46,8 +45,7 @@ void fitToBox(QLabel* l) {
 
 QLabel* label(QWidget* parent, const char* text, int left, int top, int width, int height) {
     // Results and progress name ports and files: plain text, never markup.
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setTextFormat(Qt::PlainText);
+    QLabel* l = platform::makeTextLabel(parent, QString::fromUtf8(text));
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(l, left, top, width, height);
