@@ -163,6 +163,7 @@ ISPMain::ISPMain(platform::PortCtl& port, platform::Pacer& pacer, platform::Ui& 
     cmdExit = button(this, "Close", 7200, 3960, 1335, 375);
     StatusBar1 = new platform::StatusBar({3, 2}, this);
     StatusBar2 = new platform::StatusBar({3, 2, 2}, this);
+    platform::guardKeys(*this);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(kTimer1IntervalMs);
