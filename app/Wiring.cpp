@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include <QGroupBox>
+#include <functional>
 
 #include "context/AppContext.h"
 #include "context/HelpText.h"
@@ -32,6 +33,22 @@
 namespace app {
 namespace {
 
+// A window that the context makes from itself at first use.
+template <class W>
+void define(context::AppContext& ctx) {
+    ctx.forms.define<W>([&ctx] { return new W(ctx); });
+}
+
+// Such a window, shown modally by a command of the main window.
+template <class W>
+void defineModal(context::AppContext& ctx,
+                 std::function<void()> context::WindowCommands::*command) {
+    define<W>(ctx);
+    ctx.commands.*command = [&ctx] { ctx.ui.showModal(ctx.forms.get<W>()); };
+}
+
+using WC = context::WindowCommands;
+
 void wireTransfers(context::AppContext& ctx) {
     ctx.forms.define<transfer::UpDnLoad>([&ctx] {
         return new transfer::UpDnLoad(transfer::ControllerLink(*ctx.port, ctx.pacer), ctx.config,
@@ -60,56 +77,47 @@ void wireTransfers(context::AppContext& ctx) {
 
 // The macro editors and the popups they share.
 void wireMacroEditors(context::AppContext& ctx) {
-    ctx.forms.define<editors::MacReview>([&ctx] { return new editors::MacReview(ctx); });
-    ctx.forms.define<editors::MacHelp>([&ctx] { return new editors::MacHelp(ctx); });
-    ctx.forms.define<editors::EMacros>([&ctx] { return new editors::EMacros(ctx); });
-    ctx.commands.EMacros = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::EMacros>()); };
-    ctx.forms.define<editors::UMacMessage>([&ctx] { return new editors::UMacMessage(ctx); });
-    ctx.forms.define<editors::UMacros>([&ctx] { return new editors::UMacros(ctx); });
-    ctx.commands.UMacros = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::UMacros>()); };
+    define<editors::MacReview>(ctx);
+    define<editors::MacHelp>(ctx);
+    defineModal<editors::EMacros>(ctx, &WC::EMacros);
+    define<editors::UMacMessage>(ctx);
+    defineModal<editors::UMacros>(ctx, &WC::UMacros);
 }
 
 // The DTMF keypad: made once, afterwards only hidden; ShowKeyPad shows it.
 void wireKeyPad(context::AppContext& ctx) {
-    ctx.forms.define<editors::frmKeyPad>([&ctx] { return new editors::frmKeyPad(ctx); });
+    define<editors::frmKeyPad>(ctx);
 }
 
 void wireZones(context::AppContext& ctx) {
-    ctx.forms.define<editors::Zones>([&ctx] { return new editors::Zones(ctx); });
-    ctx.commands.Zones = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Zones>()); };
+    defineModal<editors::Zones>(ctx, &WC::Zones);
 }
 
 void wireCodes(context::AppContext& ctx) {
-    ctx.forms.define<editors::Codes>([&ctx] { return new editors::Codes(ctx); });
-    ctx.commands.Codes = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Codes>()); };
+    defineModal<editors::Codes>(ctx, &WC::Codes);
 }
 
 void wireTimers(context::AppContext& ctx) {
-    ctx.forms.define<editors::Timers>([&ctx] { return new editors::Timers(ctx); });
-    ctx.commands.Timers = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Timers>()); };
+    defineModal<editors::Timers>(ctx, &WC::Timers);
 }
 
 // The CW identification, the courtesy tones with their picker, and the
 // scheduler. Each editor unloads itself when it closes; the tone picker is
 // made once and stays, hidden, for the whole run.
 void wireCWTonesScheduler(context::AppContext& ctx) {
-    ctx.forms.define<editors::CWForm>([&ctx] { return new editors::CWForm(ctx); });
-    ctx.commands.CWForm = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::CWForm>()); };
+    defineModal<editors::CWForm>(ctx, &WC::CWForm);
 
-    ctx.forms.define<editors::ToneSet>([&ctx] { return new editors::ToneSet(ctx); });
-    ctx.forms.define<editors::Tone>([&ctx] { return new editors::Tone(ctx); });
-    ctx.commands.Tone = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Tone>()); };
+    define<editors::ToneSet>(ctx);
+    defineModal<editors::Tone>(ctx, &WC::Tone);
 
-    ctx.forms.define<editors::Scheduler>([&ctx] { return new editors::Scheduler(ctx); });
-    ctx.commands.Scheduler = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Scheduler>()); };
+    defineModal<editors::Scheduler>(ctx, &WC::Scheduler);
 }
 
 // The voice messages and their word-construction dialog; Setup refreshes the
 // voice window after loading the defaults, when that window is loaded.
 void wireVoice(context::AppContext& ctx) {
-    ctx.forms.define<editors::Voice>([&ctx] { return new editors::Voice(ctx); });
-    ctx.forms.define<editors::frmVoice>([&ctx] { return new editors::frmVoice(ctx); });
-    ctx.commands.Voice = [&ctx] { ctx.ui.showModal(ctx.forms.get<editors::Voice>()); };
+    defineModal<editors::Voice>(ctx, &WC::Voice);
+    define<editors::frmVoice>(ctx);
     ctx.VoiceLoadMessages = [&ctx] {
         if (ctx.forms.isLoaded<editors::Voice>())
             ctx.forms.get<editors::Voice>().LoadMessages();
@@ -118,15 +126,13 @@ void wireVoice(context::AppContext& ctx) {
 
 // Setup, from its tool only.
 void wireSetup(context::AppContext& ctx) {
-    ctx.forms.define<shell::Setup>([&ctx] { return new shell::Setup(ctx); });
-    ctx.commands.Setup = [&ctx] { ctx.ui.showModal(ctx.forms.get<shell::Setup>()); };
+    defineModal<shell::Setup>(ctx, &WC::Setup);
 }
 
 // The print window stays loaded once opened: OK only hides it, so its pair
 // boxes keep their state for the rest of the run.
 void wireReport(context::AppContext& ctx) {
-    ctx.forms.define<report::PrintData>([&ctx] { return new report::PrintData(ctx); });
-    ctx.commands.PrintData = [&ctx] { ctx.ui.showModal(ctx.forms.get<report::PrintData>()); };
+    defineModal<report::PrintData>(ctx, &WC::PrintData);
 }
 
 // The lists that start-up fills while the splash is up: the macro help

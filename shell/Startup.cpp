@@ -20,7 +20,8 @@ namespace shell {
 
 namespace {
 
-// Stands in for a list whose window is not part of the program yet.
+// Stands in for a list that no window shows: the context was wired without
+// the start-up lists, and only the word table is filled.
 class DiscardList : public vocabulary::ItemList {
 public:
     void clear() override { newest_ = -1; }

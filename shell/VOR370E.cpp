@@ -9,9 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <functional>
-#include <string_view>
 #include <utility>
 
 #include "context/AppContext.h"
@@ -250,9 +248,7 @@ void VOR370E::buildToolbar() {
             ToolBar1->addSeparator();
             continue;
         }
-        const auto& c = *std::find_if(
-            std::begin(kCommands), std::end(kCommands),
-            [key](const Command& c) { return c.toolKey && std::string_view(c.toolKey) == key; });
+        const Command& c = *toolCommand(key);
         QAction* tool = ToolBar1->addAction(ToolPicture(key), c.toolCaption);
         tool->setObjectName(key);
         tool->setToolTip(c.toolTip);
@@ -276,9 +272,7 @@ QWidget* VOR370E::buildButtonHelp() {
     grid->addWidget(heading, 0, 0, 1, 2, Qt::AlignHCenter);
     for (int i = 0; i < 16; ++i) {
         const char* key = kButtonHelp[i];
-        const auto& c = *std::find_if(
-            std::begin(kCommands), std::end(kCommands),
-            [key](const Command& c) { return c.toolKey && std::string_view(c.toolKey) == key; });
+        const Command& c = *toolCommand(key);
         auto* picture = new QLabel(pnlIcon);
         picture->setPixmap(ToolPicture(key).pixmap(22, 22));
         lblDes[i] = new QLabel(c.helpRow, pnlIcon);
@@ -302,6 +296,13 @@ QWidget* VOR370E::buildButtonHelp() {
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(18, 1);
     return pnlIcon;
+}
+
+const VOR370E::Command* VOR370E::toolCommand(const QString& key) {
+    for (const Command& c : kCommands)
+        if (c.toolKey && key == c.toolKey)
+            return &c;
+    return nullptr;
 }
 
 void VOR370E::run(const Command& command) {
@@ -517,11 +518,8 @@ void VOR370E::closeEvent(QCloseEvent* event) {
 }
 
 void VOR370E::SSActiveToolBars1_ToolClick(const QString& key) {
-    for (const Command& c : kCommands)
-        if (c.toolKey && key == c.toolKey) {
-            run(c);
-            return;
-        }
+    if (const Command* c = toolCommand(key))
+        run(*c);
 }
 
 void VOR370E::mnuFileList_Click(int index) {

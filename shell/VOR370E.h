@@ -80,6 +80,8 @@ private:
     void buildMenus();
     void buildToolbar();
     QWidget* buildButtonHelp();
+    // The command of the tool with the key (compared exactly), or nullptr.
+    static const Command* toolCommand(const QString& key);
     void run(const Command& command);
     // The main window's own commands.
     void Open();

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <cstdio>
@@ -46,8 +45,7 @@ void fitToBox(QLabel* l) {
 
 QLabel* label(QWidget* parent, const char* text, int left, int top, int width, int height) {
     // Results and progress name ports and files: plain text, never markup.
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setTextFormat(Qt::PlainText);
+    QLabel* l = platform::makeTextLabel(parent, QString::fromUtf8(text));
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(l, left, top, width, height);
@@ -165,6 +163,7 @@ ISPMain::ISPMain(platform::PortCtl& port, platform::Pacer& pacer, platform::Ui& 
     cmdExit = button(this, "Close", 7200, 3960, 1335, 375);
     StatusBar1 = new platform::StatusBar({3, 2}, this);
     StatusBar2 = new platform::StatusBar({3, 2, 2}, this);
+    platform::guardKeys(*this);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(kTimer1IntervalMs);

@@ -8,13 +8,15 @@
 namespace platform {
 namespace {
 
-// Watches one dialog. Key presses reach it when the control with the focus
+// Watches one window. Key presses reach it when the control with the focus
 // left them (a text box leaves Return and Esc, a push button without the
 // default role leaves Return), before QDialog's own handling, which would
-// press a default button on Return and reject the window on Esc.
+// press a default button on Return and reject the window on Esc. A window
+// that is no dialog gets the same keys: there a push button takes no Return
+// of its own at all.
 class DialogKeys : public QObject {
 public:
-    explicit DialogKeys(QDialog& window) : QObject(&window), window_(window) {
+    explicit DialogKeys(QWidget& window) : QObject(&window), window_(window) {
         setObjectName("DialogKeys");
         window.installEventFilter(this);
     }
@@ -55,10 +57,10 @@ protected:
     }
 
 private:
-    QDialog& window_;
+    QWidget& window_;
 };
 
-DialogKeys& keysOf(QDialog& window) {
+DialogKeys& keysOf(QWidget& window) {
     if (auto* keys = dynamic_cast<DialogKeys*>(
             window.findChild<QObject*>("DialogKeys", Qt::FindDirectChildrenOnly)))
         return *keys;
@@ -87,7 +89,7 @@ void setUpDialog(QDialog& window, const QString& name, const QString& caption, F
     guardKeys(window);
 }
 
-void guardKeys(QDialog& window) {
+void guardKeys(QWidget& window) {
     keysOf(window);
 }
 

@@ -30,12 +30,12 @@ enum class Frame { WithCloseBox, NoCloseBox };
 void setUpDialog(QDialog& window, const QString& name, const QString& caption,
                  Frame frame = Frame::WithCloseBox);
 
-// The keys of every dialog, as the system's windows have them. No push button
-// is a default button, so Return presses the push button that has the focus
-// and nothing else: Return in a text box, cell, list or check box never closes
-// a window. Esc does nothing, so it never drops what the user did; the frame's
-// close box stays as the window has it.
-void guardKeys(QDialog& window);
+// The keys of every window, dialog or not, as the system's windows have them.
+// No push button is a default button, so Return presses the push button that
+// has the focus and nothing else: Return in a text box, cell, list or check
+// box never closes a window. Esc does nothing, so it never drops what the user
+// did; the frame's close box stays as the window has it.
+void guardKeys(QWidget& window);
 // Esc clicks button: the Cancel button of a window that has one, or the OK of
 // a window that holds no edits. Includes guardKeys.
 void escPresses(QDialog& window, QAbstractButton& button);

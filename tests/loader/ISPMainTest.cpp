@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTest>
 
 #include "LoaderTestSupport.h"
 #include "loader/ui/ISPMain.h"
@@ -238,6 +239,21 @@ TEST_F(WizardFixture, BusyBarBlockRunsToAndFro) {
     window.StopBusyBar();
     EXPECT_FALSE(window.Shape1->isVisible());
     EXPECT_FALSE(window.Timer1->isActive());
+}
+
+// Return presses the button that has the focus, as in the system's windows;
+// Esc, with no Cancel button on any page, does nothing.
+TEST_F(WizardFixture, ReturnPressesTheFocusedButtonAndEscNothing) {
+    window.Next_1->setFocus();
+    QTest::keyClick(window.Next_1, Qt::Key_Escape);
+    EXPECT_TRUE(window.PicGettingStarted->isVisible());
+    QTest::keyClick(window.Next_1, Qt::Key_Return);
+    EXPECT_TRUE(window.PicSetup->isVisible());
+    EXPECT_FALSE(window.PicGettingStarted->isVisible());
+
+    window.cmdExit->setFocus();
+    QTest::keyClick(window.cmdExit, Qt::Key_Enter);
+    EXPECT_TRUE(ended);
 }
 
 TEST_F(WizardFixture, CloseMinimisesAndEndsTheProgram) {

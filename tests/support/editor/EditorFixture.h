@@ -12,6 +12,7 @@
 
 #include "context/AppContext.h"
 #include "model/Config.h"
+#include "platform/qt/WindowKit.h"
 #include "shell/VOR370E.h"
 #include "support/FakePort.h"
 #include "support/VirtualPacer.h"
@@ -66,7 +67,7 @@ protected:
     }
     template <class W>
     static W& control(QWidget& window, const QString& name, int index) {
-        return control<W>(window, QString("%1(%2)").arg(name).arg(index));
+        return control<W>(window, platform::arrayName(name, index));
     }
 
     // A user's actions on a control found by name (and index).
