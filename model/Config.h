@@ -22,6 +22,20 @@ inline constexpr int kScheduleEntries = 20;
 
 inline constexpr const char* kDataFileBanner = "<--DAD-370 Data File-->";
 
+// What ControlCodes(k) is for: the heading the codes editor asks for it under,
+// and the name a code is given when it cannot be sent.
+inline constexpr std::array<const char*, kControlCodes> kControlCodeHeadings = {
+    "Control Code Port #1",
+    "Control Code Port #2",
+    "DTMF Access",
+    "DTMF Pad Test",
+    "Port #2 Disconnect Control Number",
+    "Port #2 Connect Control Number",
+    "Port #2 Receive-Only Control Number",
+    "Voice Demo Control Number",
+    "Time-Of-Day Control Number",
+};
+
 struct CourtesyTone {
     std::string Tone1, Len1, Delay1, Tone2, Len2, Delay2, Tone3, Len3;
     bool operator==(const CourtesyTone&) const = default;

@@ -117,9 +117,10 @@ void PrintData::buildControls() {
     top->addWidget(SSActiveTabs1);
     top->addLayout(font);
     top->addLayout(bottom);
-    // Room for a folder's name on two lines below the tabs.
-    Label2->setMinimumHeight(Label2->fontMetrics().lineSpacing() * 2);
-    lblRequest->setMinimumHeight(lblRequest->fontMetrics().lineSpacing() * 2);
+    // Two lines each below the tabs, for a folder's or files' names: a longer
+    // text must not take its room from the tabs of this fixed-size window.
+    Label2->setFixedHeight(Label2->fontMetrics().lineSpacing() * 2);
+    lblRequest->setFixedHeight(lblRequest->fontMetrics().lineSpacing() * 2);
     setFixedSize(sizeHint());
 }
 
@@ -303,16 +304,23 @@ void PrintData::ShowDestination() {
     Label2->setText(text);
 }
 
-// Files written are named until the next request, so the user finds them.
+// Files written are named until the next request, so the user finds them. A
+// request of many jobs (every macro pair ticked) names its first and last
+// file, which fit the note's two lines.
 void PrintData::ShowWrittenFiles() {
     const std::vector<std::string> files = printer_.TakeWrittenFiles();
     if (files.empty())
         return;
-    QStringList names;
-    for (const std::string& name : files)
-        names << QString::fromStdString(name);
+    const QString first = QString::fromStdString(files.front());
+    const QString last = QString::fromStdString(files.back());
     Timer1.setEnabled(false);
-    lblRequest->setText("Saved as " + names.join(", "));
+    if (files.size() == 1)
+        lblRequest->setText("Saved as " + first);
+    else if (files.size() == 2)
+        lblRequest->setText("Saved as " + first + ", " + last);
+    else
+        lblRequest->setText(
+            QString("Saved as %1 files, %2 to %3").arg(files.size()).arg(first, last));
     lblRequest->show();
 }
 

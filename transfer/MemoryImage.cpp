@@ -10,18 +10,6 @@ namespace transfer {
 
 namespace {
 
-constexpr std::array<const char*, model::kControlCodes> kControlCodeNames = {
-    "Control Code Port #1",
-    "Control Code Port #2",
-    "DTMF Access",
-    "DTMF Pad Test",
-    "Port #2 Disconnect Control Number",
-    "Port #2 Connect Control Number",
-    "Port #2 Receive-Only Control Number",
-    "Voice Demo Control Number",
-    "Time-Of-Day Control Number",
-};
-
 constexpr std::array<const char*, model::kLongTimers> kLongTimerNames = {
     "Port #1 Time-Out",
     "Port #2 Time-Out",
@@ -198,7 +186,7 @@ private:
 
     static std::string SlotName(int slot) {
         if (slot <= model::kControlCodes)
-            return kControlCodeNames[slot - 1];
+            return model::kControlCodeHeadings[slot - 1];
         return slot == model::kControlCodes + 1 ? "Main Unlock Number" : "Secondary Unlock Number";
     }
 

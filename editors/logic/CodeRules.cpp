@@ -1,33 +1,19 @@
 #include "editors/logic/CodeRules.h"
 
-#include <array>
-#include <string_view>
-
 #include "editors/logic/WholeNumber.h"
+#include "model/Config.h"
 
 namespace editors {
 namespace {
-
-constexpr std::array<std::string_view, 9> kCodeHeadings = {
-    "Control Code Port #1",
-    "Control Code Port #2",
-    "DTMF Access",
-    "DTMF Pad Test",
-    "Port #2 Disconnect Control Number",
-    "Port #2 Connect Control Number",
-    "Port #2 Receive-Only Control Number",
-    "Voice Demo Control Number",
-    "Time-Of-Day Control Number",
-};
 
 constexpr int kDKey = 5;
 
 }  // namespace
 
 std::string CodeHeading(int k) {
-    if (k < 0 || k >= static_cast<int>(kCodeHeadings.size()))
+    if (k < 0 || k >= model::kControlCodes)
         return {};
-    return std::string(kCodeHeadings[static_cast<std::size_t>(k)]);
+    return model::kControlCodeHeadings[static_cast<std::size_t>(k)];
 }
 
 std::string UnlockHeading(int k) {

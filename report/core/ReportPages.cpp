@@ -110,14 +110,12 @@ std::string TwoDigits(int n) {
 }  // namespace
 
 std::optional<int> FontPoints(const std::string& size) {
-    const std::size_t first = size.find_first_not_of(' ');
-    if (first == std::string::npos)
+    const std::string number = model::TrimBlanks(size);
+    if (number.empty())
         return std::nullopt;
-    const std::size_t last = size.find_last_not_of(' ');
     double value = 0;
-    const char* begin = size.data() + first;
-    const char* end = size.data() + last + 1;
-    const auto [stop, error] = std::from_chars(begin, end, value);
+    const char* end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
     if (error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     double whole = std::floor(value);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QTextStream>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include "RecordingPrinter.h"
 #include "report/PrintData.h"
@@ -53,7 +55,20 @@ protected:
         return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
     }
 
+    // The factory configuration, printed where the system has no printer: as
+    // PDF files in a documents folder of the test's own, which is returned.
+    QString printWithoutPrinter() {
+        const QString documents = QString::fromStdString(scratch("home/Documents"));
+        pdf_ = std::make_unique<report::QtReportPrinter>([] { return QString(); }, documents);
+        printOn(*pdf_);
+        startWithDefaults();
+        return documents;
+    }
+
     RecordingPrinter printer;
+
+private:
+    std::unique_ptr<report::QtReportPrinter> pdf_;
 };
 
 TEST_F(PrintDataTest, OpensFromMenuAndToolWithEveryCaption) {
@@ -294,10 +309,7 @@ TEST_F(PrintDataTest, APdfFileThatCannotBeWrittenIsNamedInTheBox) {
 // window says so in place of the printer line, says that the folder is made
 // when it is missing, and names the files each request was written to.
 TEST_F(PrintDataTest, WithNoPrinterTheWindowNamesTheFolderAndTheFilesWritten) {
-    const QString documents = QString::fromStdString(scratch("home/Documents"));
-    report::QtReportPrinter pdf([] { return QString(); }, documents);
-    printOn(pdf);
-    startWithDefaults();
+    const QString documents = printWithoutPrinter();
     const QString prefix = "DAD-370 Report " + QDate::currentDate().toString(Qt::ISODate);
     withPrintData([&](PrintData& w) {
         EXPECT_EQ(w.Label2->text(), "No printer: print jobs are saved as PDF files in " +
@@ -322,6 +334,32 @@ TEST_F(PrintDataTest, WithNoPrinterTheWindowNamesTheFolderAndTheFilesWritten) {
         EXPECT_GT(
             QFileInfo(QDir(documents).filePath(QString("%1 %2.pdf").arg(prefix).arg(n))).size(),
             1000);
+}
+
+// Every event pair ticked without a printer makes 25 files: the note names the
+// first and last, and however long it is, the tabs above keep their room.
+TEST_F(PrintDataTest, WithNoPrinterManyFilesAreNamedByFirstAndLastAndTheTabsKeepTheirRoom) {
+    const QString documents = printWithoutPrinter();
+    const QString prefix = "DAD-370 Report " + QDate::currentDate().toString(Qt::ISODate);
+    withPrintData([&](PrintData& w) {
+        showTab(w, 1);
+        QApplication::processEvents();
+        const QSize boxSize = w.chkESel[0]->size();
+        const QSize labelSize = w.lblRequest->size();
+        click(w, "cmdEvtAll");
+        click(w, "cmdPage", 6);
+        EXPECT_TRUE(ui.boxes.empty());
+        EXPECT_EQ(w.lblRequest->text(),
+                  "Saved as 25 files, " + prefix + " 1.pdf to " + prefix + " 25.pdf");
+        QApplication::processEvents();
+        screenshot(w, "PrintData-no-printer-all-event-pairs");
+        EXPECT_EQ(w.chkESel[0]->size(), boxSize);
+        EXPECT_EQ(w.lblRequest->size(), labelSize);
+        w.lblRequest->setText("Saved as " + QString("DAD-370 Report 1.pdf, ").repeated(40));
+        QApplication::processEvents();
+        EXPECT_EQ(w.chkESel[0]->size(), boxSize) << "a text of many lines squashes nothing";
+    });
+    EXPECT_EQ(QDir(documents).entryList(QDir::Files).size(), 25);
 }
 
 // A documents folder that cannot be made (its parent is a file: that holds
