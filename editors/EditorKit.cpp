@@ -13,6 +13,7 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "context/QtItemList.h"
 #include "editors/logic/KeyCodes.h"
 #include "model/CodePage.h"
 #include "platform/core/MessageBoxes.h"
@@ -182,6 +183,12 @@ void KeyFilterBox::mousePressEvent(QMouseEvent* event) {
 void KeyFilterBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::MiddleButton)
         QLineEdit::mouseReleaseEvent(event);
+}
+
+std::string SelectedCode(const QComboBox& box, const std::string& stored) {
+    if (box.currentIndex() < 0)
+        return stored;
+    return std::to_string(box.currentData(context::kItemDataRole).toInt());
 }
 
 void takeFileTextOnly(QLineEdit& box, platform::MessageBoxes& ui) {

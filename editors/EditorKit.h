@@ -47,6 +47,11 @@ QPushButton* makeOKButton(QWidget* parent, const QString& name);
 // the right with OK below it; the window keeps the size that this needs.
 void layOutEditor(QDialog& window, QWidget& controls, QPlainTextEdit& help, QPushButton& ok);
 
+// The code of a pick-only combo box's selected item; the stored value when
+// nothing is selected, so the model only ever gets a code the list offers or
+// its own.
+std::string SelectedCode(const QComboBox& box, const std::string& stored);
+
 // A box where text is typed or pasted takes only what the data file can hold:
 // a line break (CR LF, LF or CR) becomes one blank, and a character that
 // Windows-1252 lacks is not taken, with a beep. Typing and pasting anything
