@@ -20,11 +20,6 @@
 #include "vocabulary/OptionLists.h"
 
 namespace editors {
-namespace {
-
-constexpr int kCodeKeysMax = 7;
-
-}  // namespace
 
 Codes::Codes(context::AppContext& ctx)
     : cmbForced(new QComboBox(this)), ctx_(ctx), forcedKeys_(*cmbForced) {

@@ -18,9 +18,6 @@ const MacroEditor::Kind kUserMacros = {"UMacros",       " DAD-370 User Macros", 
                                        kUserMacroPages, UserMacroTitle,         " User Macro Help ",
                                        "User"};
 
-// The access code is typed on the keypad with the code keys, up to seven.
-constexpr int kCodeKeysMax = 7;
-
 }  // namespace
 
 UMacros::UMacros(context::AppContext& ctx) : MacroEditor(ctx, kUserMacros) {
