@@ -27,14 +27,6 @@ namespace {
 constexpr int kHelpTopic = 40;
 constexpr int kMaxCWChars = 15;
 
-// The code of a pick-only combo's selected item; the stored value when nothing
-// is selected, so the model only ever gets a code the list offers or its own.
-std::string SelectedCode(const QComboBox& box, const std::string& stored) {
-    if (box.currentIndex() < 0)
-        return stored;
-    return std::to_string(box.currentData(context::kItemDataRole).toInt());
-}
-
 }  // namespace
 
 CWForm::CWForm(context::AppContext& ctx) : ctx_(ctx) {

@@ -20,11 +20,6 @@
 #include "vocabulary/OptionLists.h"
 
 namespace editors {
-namespace {
-
-constexpr int kCodeKeysMax = 7;
-
-}  // namespace
 
 Codes::Codes(context::AppContext& ctx)
     : cmbForced(new QComboBox(this)), ctx_(ctx), forcedKeys_(*cmbForced) {
@@ -105,8 +100,7 @@ void Codes::lblUnlock_Click(int Index) {
 void Codes::cmnOK_Click() {
     // With no key picked (a stored negative number selects none) the stored
     // value stays: the model is only ever given a key the controller knows.
-    if (cmbForced->currentIndex() >= 0)
-        ctx_.config.ForcedEntry = std::to_string(cmbForced->currentIndex());
+    ctx_.config.ForcedEntry = SelectedCode(*cmbForced, ctx_.config.ForcedEntry);
     ctx_.forms.unload(*this);
     ctx_.pacer.pump();
 }

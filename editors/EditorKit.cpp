@@ -4,13 +4,17 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
 
+#include "context/QtItemList.h"
+#include "editors/logic/KeyCodes.h"
 #include "model/CodePage.h"
 #include "platform/core/MessageBoxes.h"
 
@@ -61,6 +65,29 @@ public:
 private:
     platform::MessageBoxes& ui_;
 };
+
+// The character a key press types, as a key filter sees it; 0 for keys that
+// type nothing, which the box and the window handle.
+int typedKey(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Backspace:
+            return kBackspace;
+        case Qt::Key_Delete:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            return 0;
+        default:
+            break;
+    }
+    const QString text = key.text();
+    if (text.isEmpty())
+        return 0;
+    const char16_t c = text.at(0).unicode();
+    return c < 256 ? c : -1;  // -1: a character no filter takes
+}
 
 }  // namespace
 
@@ -128,6 +155,40 @@ QLabel* makeNamePicture(QWidget* parent) {
     bold.setPointSize(bold.pointSize() + 4);
     picture->setFont(bold);
     return picture;
+}
+
+KeyFilterBox::KeyFilterBox(Filter filter, QWidget* parent)
+    : QLineEdit(parent), filter_(std::move(filter)) {
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void KeyFilterBox::keyPressEvent(QKeyEvent* event) {
+    // Pasting could bring in what typing cannot.
+    if (event->matches(QKeySequence::Paste))
+        return;
+    const int key = typedKey(*event);
+    if (key != 0 && filter_(key, *this) == 0)
+        return;
+    QLineEdit::keyPressEvent(event);
+}
+
+// The middle button would paste the mouse selection (X11).
+void KeyFilterBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::MiddleButton)
+        QLineEdit::mousePressEvent(event);
+}
+
+void KeyFilterBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::MiddleButton)
+        QLineEdit::mouseReleaseEvent(event);
+}
+
+std::string SelectedCode(const QComboBox& box, const std::string& stored) {
+    if (box.currentIndex() < 0)
+        return stored;
+    return std::to_string(box.currentData(context::kItemDataRole).toInt());
 }
 
 void takeFileTextOnly(QLineEdit& box, platform::MessageBoxes& ui) {

@@ -2,7 +2,9 @@
 // Pieces the editor windows share: the value box a click hands to a popup, and
 // the help box.
 #include <QColor>
+#include <QLineEdit>
 #include <QString>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -45,6 +47,11 @@ QPushButton* makeOKButton(QWidget* parent, const QString& name);
 // the right with OK below it; the window keeps the size that this needs.
 void layOutEditor(QDialog& window, QWidget& controls, QPlainTextEdit& help, QPushButton& ok);
 
+// The code of a pick-only combo box's selected item; the stored value when
+// nothing is selected, so the model only ever gets a code the list offers or
+// its own.
+std::string SelectedCode(const QComboBox& box, const std::string& stored);
+
 // A box where text is typed or pasted takes only what the data file can hold:
 // a line break (CR LF, LF or CR) becomes one blank, and a character that
 // Windows-1252 lacks is not taken, with a beep. Typing and pasting anything
@@ -53,6 +60,27 @@ void layOutEditor(QDialog& window, QWidget& controls, QPlainTextEdit& help, QPus
 // combo box once it is editable).
 void takeFileTextOnly(QLineEdit& box, platform::MessageBoxes& ui);
 void takeFileTextOnly(QComboBox& box, platform::MessageBoxes& ui);
+
+// A box that only typing fills, each typed character through the window's key
+// filter: nothing is pasted (keys, menu, middle click), dropped or composed by
+// an input method. The filter gets the typed character (kBackspace for
+// Backspace) and the box as it stands, and answers the character to take it or
+// 0 to refuse it; keys that type nothing (arrows, Delete, Tab, Return, Esc) go
+// to the box and the window as usual.
+class KeyFilterBox : public QLineEdit {
+    Q_OBJECT
+public:
+    using Filter = std::function<int(int key, const QLineEdit& box)>;
+    explicit KeyFilterBox(Filter filter, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Filter filter_;
+};
 
 // The maker's name as the decoration picture "Image1" of a dialog.
 QLabel* makeNamePicture(QWidget* parent);

@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -32,38 +31,23 @@ QLabel* heading(const QString& text, QWidget* parent) {
     return label;
 }
 
+// A cell takes digits and Backspace, and no digit past its fourth character.
+int stepKey(int key, const QLineEdit& cell) {
+    key = StepKeyFilter(key);
+    if (key != kBackspace && cell.text().size() - cell.selectedText().size() >= kStepLength)
+        return 0;
+    return key;
+}
+
 }  // namespace
 
-StepCell::StepCell(QWidget* parent) : QLineEdit(parent) {
+StepCell::StepCell(QWidget* parent) : KeyFilterBox(stepKey, parent) {
     setAlignment(Qt::AlignCenter);
-    setContextMenuPolicy(Qt::NoContextMenu);
-    setAcceptDrops(false);
-    setAttribute(Qt::WA_InputMethodEnabled, false);
     setFixedWidth(fontMetrics().horizontalAdvance("0000") + 18);
 }
 
-void StepCell::keyPressEvent(QKeyEvent* event) {
-    // Pasting could bring in what typing cannot.
-    if (event->matches(QKeySequence::Paste))
-        return;
-    const QString typed = event->text();
-    if (typed.isEmpty() || event->key() == Qt::Key_Delete) {
-        QLineEdit::keyPressEvent(event);  // cursor movement and deleting
-        return;
-    }
-    const int key = StepKeyFilter(typed.at(0).unicode());
-    if (key == 0)
-        return;
-    if (key != kBackspace && text().size() - selectedText().size() >= kStepLength)
-        return;
-    QLineEdit::keyPressEvent(event);
-}
-
 void StepCell::mouseReleaseEvent(QMouseEvent* event) {
-    // The middle button would paste the selection.
-    if (event->button() == Qt::MiddleButton)
-        return;
-    QLineEdit::mouseReleaseEvent(event);
+    KeyFilterBox::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }

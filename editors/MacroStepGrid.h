@@ -2,11 +2,11 @@
 // The macro-step grid of the two macro editors: five rows of a row number, an
 // enable check box and sixteen step cells, the cells on a sliding panel that
 // reaches every column, and the page buttons above it.
-#include <QLineEdit>
 #include <QWidget>
 #include <array>
 #include <span>
 
+#include "editors/EditorKit.h"
 #include "editors/logic/MacroPages.h"
 #include "platform/qt/WindowKit.h"
 
@@ -18,9 +18,9 @@ class QScrollArea;
 
 namespace editors {
 
-// A step cell: it takes only digits and Backspace, at most four characters
-// (no paste, no drop, no input method), and reports a click into it.
-class StepCell : public QLineEdit {
+// A step cell: it takes only typed digits and Backspace, at most four
+// characters, and reports a click into it.
+class StepCell : public KeyFilterBox {
     Q_OBJECT
 public:
     explicit StepCell(QWidget* parent = nullptr);
@@ -29,7 +29,6 @@ signals:
     void clicked();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 

@@ -2,21 +2,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "context/AppContext.h"
 #include "context/HelpText.h"
@@ -52,29 +48,6 @@ QPixmap clockPicture(int size) {
     p.drawLine(centre, centre + QPointF(0, -r * 0.7));
     p.drawLine(centre, centre + QPointF(r * 0.5, 0));
     return picture;
-}
-
-// The key a key press types, as the key filter sees it; 0 for keys that type
-// nothing (arrows, Delete, Tab, Enter, Esc), which the box and dialog handle.
-int typedKey(const QKeyEvent& key) {
-    switch (key.key()) {
-        case Qt::Key_Backspace:
-            return kBackspace;
-        case Qt::Key_Delete:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            return 0;
-        default:
-            break;
-    }
-    const QString text = key.text();
-    if (text.isEmpty())
-        return 0;
-    const char16_t c = text.at(0).unicode();
-    return c < 256 ? c : -1;  // -1: a character no filter takes
 }
 
 }  // namespace
@@ -127,15 +100,14 @@ void Scheduler::buildControls() {
         bold.setBold(true);
         lblCount[r]->setFont(bold);
         chkEn[r] = platform::named(new QCheckBox(this), "chkEn", r);
-        txtTime[r] = platform::named(new QLineEdit(this), "txtTime", r);
+        const auto timeKey = [this, r](int KeyAscii, const QLineEdit&) {
+            txtTime_KeyPress(r, KeyAscii);
+            return KeyAscii;
+        };
+        txtTime[r] = platform::named(new KeyFilterBox(timeKey, this), "txtTime", r);
         txtTime[r]->setMaxLength(4);
         txtTime[r]->setFixedWidth(txtTime[r]->fontMetrics().horizontalAdvance("8888") + 16);
         txtTime[r]->setAlignment(Qt::AlignCenter);
-        // Only the key filter puts text in: no paste through the menu, a drop, a
-        // middle click (see eventFilter) or an input method's composed text.
-        txtTime[r]->setContextMenuPolicy(Qt::NoContextMenu);
-        txtTime[r]->setAcceptDrops(false);
-        txtTime[r]->setAttribute(Qt::WA_InputMethodEnabled, false);
         takeFileTextOnly(*txtTime[r], ctx_.ui);
         cmbDOW[r] = platform::named(new QComboBox(this), "cmbDOW", r);
         cmbMonth[r] = platform::named(new QComboBox(this), "cmbMonth", r);
@@ -176,35 +148,9 @@ void Scheduler::wire() {
             if (on)
                 optSel_Click(g);
         });
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < kRows; ++r)
         connect(chkEn[r], &QCheckBox::clicked, this,
                 [this, r](bool checked) { chkEn_Click(r, checked ? 1 : 0); });
-        txtTime[r]->installEventFilter(this);
-    }
-}
-
-bool Scheduler::eventFilter(QObject* watched, QEvent* event) {
-    const bool onTimeBox = std::find(txtTime.begin(), txtTime.end(), watched) != txtTime.end();
-    // A middle click pastes the mouse selection on X11.
-    if (onTimeBox &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
-        if (static_cast<const QMouseEvent*>(event)->button() == Qt::MiddleButton)
-            return true;
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    for (int r = 0; r < kRows; ++r) {
-        if (watched != txtTime[r])
-            continue;
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (key.matches(QKeySequence::Paste))
-            return true;
-        int KeyAscii = typedKey(key);
-        if (KeyAscii == 0)
-            return false;
-        txtTime_KeyPress(r, KeyAscii);
-        return KeyAscii == 0;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void Scheduler::DisCount(int Count) {

@@ -75,9 +75,6 @@ public:
     // Working-copy index of the entry in the first row: 0, 5, 10 or 15.
     int PageStart = 0;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildControls();
     void wire();

@@ -9,6 +9,7 @@
 #include "editors/EditorKit.h"
 #include "editors/UMacMessage.h"
 #include "editors/frmKeyPad.h"
+#include "editors/logic/KeyPadRules.h"
 
 namespace editors {
 namespace {
@@ -16,11 +17,6 @@ namespace {
 const MacroEditor::Kind kUserMacros = {"UMacros",       " DAD-370 User Macros", " User Macros ",
                                        kUserMacroPages, UserMacroTitle,         " User Macro Help ",
                                        "User"};
-
-// The access code is typed on the keypad with every DTMF key, up to seven.
-constexpr int kAllKeys = 3;
-constexpr int kCodeKeys = 7;
-constexpr int kNoCheck = 0;
 
 }  // namespace
 
@@ -102,8 +98,8 @@ void UMacros::lblCode_Click(int Index) {
     // The keypad's closing shows the page again from the working copy, so what
     // was typed and ticked on it goes there first, for the commit below.
     SaveUMac(PageStart);
-    const std::string code =
-        ShowKeyPad(ctx_, kAllKeys, kCodeKeys, "", lblCode[Index]->text().toStdString(), kNoCheck);
+    const std::string code = ShowKeyPad(ctx_, kCodeKeys, kCodeKeysMax, "",
+                                        lblCode[Index]->text().toStdString(), kNoCheck);
     lblCode[Index]->setText(QString::fromStdString(code));
     SaveUMac(PageStart);
     SaveAllUMacros();

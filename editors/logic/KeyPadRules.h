@@ -5,8 +5,9 @@
 namespace editors {
 
 // The keypad's key sets and entry checks as its openers pass them.
-inline constexpr int kTimerKeys = 1;  // digits only
-inline constexpr int kCodeKeys = 3;   // digits, A, B, C, * and #
+inline constexpr int kTimerKeys = 1;    // digits only
+inline constexpr int kCodeKeys = 3;     // digits, A, B, C, * and #
+inline constexpr int kCodeKeysMax = 7;  // the longest code or number entered
 inline constexpr int kNoCheck = 0;
 inline constexpr int kLongTimerCheck = 2;    // 60 to 1799
 inline constexpr int kMainUnlockCheck = 10;  // exactly seven keys
