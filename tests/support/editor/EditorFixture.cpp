@@ -97,6 +97,9 @@ void EditorTest::screenshot(QWidget& window, const QString& name) {
     QDir().mkpath("screenshots");
     if (!window.isVisible())
         window.show();
+    // A caption just changed has only asked for a new layout; the user sees
+    // the laid-out window, so the picture shows it too.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QPixmap shot = window.grab();
     EXPECT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save("screenshots/" + name + ".png")) << name.toStdString();
