@@ -69,8 +69,7 @@ protected:
     }
     static Check type(QDialog& w, const QString& name, const QString& text, int index = -1) {
         typeInto(w, name, text, index);
-        auto& box =
-            control<QLineEdit>(w, index < 0 ? name : QString("%1(%2)").arg(name).arg(index));
+        auto& box = control<QLineEdit>(w, index < 0 ? name : platform::arrayName(name, index));
         return [&box, text] { EXPECT_EQ(box.text(), text); };
     }
     static Check nothing(QDialog&) {
@@ -168,9 +167,8 @@ TEST_F(KeysTest, EscAndReturnNeverDropWhatTheUserDid) {
                 QWidget* target =
                     c.focus.isEmpty()             ? &w
                     : c.focus == "QPlainTextEdit" ? w.findChild<QPlainTextEdit*>()  // no name
-                    : c.index < 0
-                        ? w.findChild<QWidget*>(c.focus)
-                        : w.findChild<QWidget*>(QString("%1(%2)").arg(c.focus).arg(c.index));
+                    : c.index < 0                 ? w.findChild<QWidget*>(c.focus)
+                                  : w.findChild<QWidget*>(platform::arrayName(c.focus, c.index));
                 ASSERT_NE(target, nullptr) << c.focus.toStdString();
                 target->setFocus();
                 if (target->focusPolicy() != Qt::NoFocus && target != &w) {
