@@ -20,8 +20,12 @@ namespace model {
 // file as it was, with what failed in `notReadBack`: the value's name
 // ("UserMacroIds(3)", "EventMacros(0).Steps(5)"), the section where the read
 // stopped ("[EMACROS]") or the file's length.
+//
+// A save the system refuses (a missing folder, a full disk, no permission)
+// leaves in `systemError` the errno of the call that failed, so the user can
+// be told why; it stays 0 for every other failure.
 bool WriteDataFile(const Config& config, const std::string& path,
-                   std::string* notReadBack = nullptr);
+                   std::string* notReadBack = nullptr, int* systemError = nullptr);
 
 // Reads a data file into the model section by section; false on any failure,
 // with the sections before the failing one loaded (nothing is rolled back).

@@ -161,17 +161,21 @@ private:
     std::string found_;
 };
 
-bool WriteAll(int fd, const std::string& bytes) {
+// Each step of the write answers 0, or the errno of the call that failed, so
+// the reason survives the clean-up that follows a failure.
+int WriteAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return false;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
         done += static_cast<std::size_t>(n);
     }
-    return true;
+    return 0;
 }
 
 // Creates a new file next to `target` that no one else uses, with the
@@ -197,17 +201,24 @@ int CreateTempFile(const std::filesystem::path& target, std::string& tempPath) {
     return -1;
 }
 
+// Writes `bytes` to the open file, on to the disk, and closes it.
+int WriteSyncClose(int fd, const std::string& bytes) {
+    int error = WriteAll(fd, bytes);
+    if (!error && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        error = errno;
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    return error;
+}
+
 // Overwrites the file itself, for a folder where no new file may be made: the
 // bytes go over the old ones and the rest is cut off, so a failure part-way
 // leaves at worst a mix, which is reported.
-bool WriteInPlace(const std::filesystem::path& target, const std::string& bytes) {
+int WriteInPlace(const std::filesystem::path& target, const std::string& bytes) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-              ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    return ok;
+    return fd < 0 ? errno : WriteSyncClose(fd, bytes);
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
@@ -239,9 +250,17 @@ std::string FirstValueNotReadBack(const Config& config, const std::string& bytes
 
 }  // namespace
 
-bool WriteDataFile(const Config& config, const std::string& path, std::string* notReadBack) {
+bool WriteDataFile(const Config& config, const std::string& path, std::string* notReadBack,
+                   int* systemError) {
     if (notReadBack)
         notReadBack->clear();
+    if (systemError)
+        *systemError = 0;
+    const auto failed = [systemError](int error) {
+        if (systemError)
+            *systemError = error;
+        return false;
+    };
     if (path.empty())
         return false;
     std::filesystem::path target = TrimBlanks(path);
@@ -267,25 +286,38 @@ bool WriteDataFile(const Config& config, const std::string& path, std::string* n
     // An existing file that is read-only, or is not a plain file, is not replaced.
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && (!S_ISREG(existing.st_mode) || (existing.st_mode & 0222) == 0 ||
-                   ::access(target.c_str(), W_OK) != 0))
-        return false;
+    if (exists) {
+        if (S_ISDIR(existing.st_mode))
+            return failed(EISDIR);
+        if (!S_ISREG(existing.st_mode))
+            return false;
+        if ((existing.st_mode & 0222) == 0)
+            return failed(EACCES);
+        if (::access(target.c_str(), W_OK) != 0)
+            return failed(errno);
+    }
 
     std::string tempPath;
     const int fd = CreateTempFile(target, tempPath);
     if (fd < 0) {
+        const int error = errno;
         // A writable file in a folder we may not add to is written in place.
-        if (exists && (errno == EACCES || errno == EPERM))
-            return WriteInPlace(target, bytes);
-        return false;
+        if (exists && (error == EACCES || error == EPERM)) {
+            const int inPlace = WriteInPlace(target, bytes);
+            return inPlace == 0 || failed(inPlace);
+        }
+        return failed(error);
     }
-    bool ok = !exists || ::fchmod(fd, existing.st_mode & 07777) == 0;
-    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(tempPath.c_str(), target.c_str()) == 0;
-    if (!ok) {
+    int error = exists && ::fchmod(fd, existing.st_mode & 07777) != 0 ? errno : 0;
+    if (error)
+        ::close(fd);
+    else
+        error = WriteSyncClose(fd, bytes);
+    if (!error && std::rename(tempPath.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error) {
         ::unlink(tempPath.c_str());
-        return false;
+        return failed(error);
     }
     SyncFolder(target.parent_path());
     return true;

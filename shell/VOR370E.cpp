@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
+#include <system_error>
 #include <utility>
 
 #include "context/AppContext.h"
@@ -438,15 +439,18 @@ void VOR370E::SaveAFile() {
 bool VOR370E::WriteFile(const std::string& path) {
     bool written = false;
     std::string notReadBack;
+    int systemError = 0;
     {
         Hourglass busy(*this);
-        written = model::WriteDataFile(ctx_.config, path, &notReadBack);
+        written = model::WriteDataFile(ctx_.config, path, &notReadBack, &systemError);
     }
     if (!written) {
         std::string text =
             "DAD-370 File Save Error!:\n" + model::TrimBlanks(path) + "\nThe file was not saved.";
         if (!notReadBack.empty())
             text += "\nIt would not read back as saved, at " + notReadBack + ".";
+        if (systemError != 0)
+            text += "\n" + std::generic_category().message(systemError) + ".";
         ctx_.ui.msgBox(text, MsgButtons::OK, MsgIcon::Critical, "DAD-370 File Save Error");
     }
     return written;

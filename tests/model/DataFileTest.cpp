@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -437,29 +438,42 @@ TEST_F(DataFileTest, SaveReplacesAFileAndKeepsItsPermissions) {
     EXPECT_EQ(folder.Entries(), Names{"old.370"});
 }
 
-TEST_F(DataFileTest, FailedSaveKeepsThePreviousFile) {
+TEST_F(DataFileTest, FailedSaveKeepsThePreviousFileAndSaysWhy) {
     const auto readOnlyFile = folder / "ro.370";
     WriteBytes(readOnlyFile, "previous");
     fs::permissions(readOnlyFile, fs::perms::owner_read);
     fs::create_directory(folder / "dir.370");
+    WriteBytes(folder / "plain", "in the way");
     const Names before = folder.Entries();
 
     const struct {
         const char* name;
         fs::path target;
+        int error;
     } cases[] = {
-        {"into a missing folder", folder / "missing" / "x.370"},
-        {"onto a folder", folder / "dir.370"},
-        {"onto a read-only file", readOnlyFile},
+        {"into a missing folder", folder / "missing" / "x.370", ENOENT},
+        {"into a folder that is a file", folder / "plain" / "x.370", ENOTDIR},
+        {"onto a folder", folder / "dir.370", EISDIR},
+        {"onto a read-only file", readOnlyFile, EACCES},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.name);
-        EXPECT_FALSE(WriteDataFile(DefaultModel(), t.target.string()));
+        int error = -1;
+        EXPECT_FALSE(WriteDataFile(DefaultModel(), t.target.string(), nullptr, &error));
+        EXPECT_EQ(error, t.error);
         EXPECT_EQ(folder.Entries(), before);
     }
     EXPECT_EQ(ReadBytes(readOnlyFile), "previous");
+    EXPECT_EQ(ReadBytes(folder / "plain"), "in the way");
     EXPECT_TRUE(fs::is_directory(folder / "dir.370"));
     EXPECT_TRUE(fs::is_empty(folder / "dir.370"));
+
+    // A refusal of the model's own is no fault of the system's.
+    Config c = DefaultModel();
+    c.UserMacroIds[0] = "two\r\nlines";
+    int error = -1;
+    EXPECT_FALSE(WriteDataFile(c, (folder / "new.370").string(), nullptr, &error));
+    EXPECT_EQ(error, 0);
 }
 
 // Where no temporary file can be made next to it, a writable file is written in
@@ -517,11 +531,13 @@ TEST_F(DataFileTest, SaveFailingPartWayKeepsThePreviousFile) {
     small.rlim_cur = 4096;
     const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool ok = WriteDataFile(DefaultModel(), target.string());
+    int error = 0;
+    const bool ok = WriteDataFile(DefaultModel(), target.string(), nullptr, &error);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(ok);
+    EXPECT_EQ(error, EFBIG);
     EXPECT_EQ(ReadBytes(target), "previous");
     EXPECT_EQ(folder.Entries(), Names{"full.370"});
 }

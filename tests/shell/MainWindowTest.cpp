@@ -6,7 +6,10 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <system_error>
 
 #include "ShellFixture.h"
 #include "model/DataFile.h"
@@ -264,6 +267,30 @@ TEST_F(MainWindowTest, AFailedSaveIsReportedAndNamesNoNewFile) {
     ASSERT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(ui.boxes[1].title, "DAD-370 File Save Error");
     EXPECT_NE(ui.boxes[1].text.find(path + "\n"), std::string::npos) << ui.boxes[1].text;
+}
+
+TEST_F(MainWindowTest, ASaveTheSystemRefusesSaysWhyAndTheNextSaveWorks) {
+    const std::string path = goodFile();
+    ASSERT_TRUE(open(path));
+    const std::string inTheWay = scratch("plain");
+    { std::ofstream(inTheWay) << "in the way"; }
+    const std::string blocked = inTheWay + "/copy.370";
+    ui.saveFiles.push_back(blocked);
+    main().Menu("mnuSaveAs")->trigger();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].title, "DAD-370 File Save Error");
+    EXPECT_EQ(ui.boxes[0].text, "DAD-370 File Save Error!:\n" + blocked +
+                                    "\nThe file was not saved.\n" +
+                                    std::generic_category().message(ENOTDIR) + ".");
+    EXPECT_EQ(fileText(inTheWay), "in the way");
+    EXPECT_EQ(panel1().toStdString(), " " + path);
+
+    const std::string good = scratch("copy.370");
+    ui.saveFiles.push_back(good);
+    main().Menu("mnuSaveAs")->trigger();
+    EXPECT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(fileText(good), fileText(path));
+    EXPECT_EQ(panel1().toStdString(), good);
 }
 
 TEST_F(MainWindowTest, ASaveThatWouldNotReadBackIsRefusedNamingTheValue) {
