@@ -22,10 +22,31 @@ namespace editors {
 namespace {
 
 // The box's line control applies what validate() makes of each edit (typing, a
-// paste, a drop, an input method's text), so the text is mended there.
+// paste, a drop, an input method's text), so the text is mended there, and
+// only then cut to the box's limit: the line control's own limit would cut a
+// paste before its line breaks and refused characters are taken out. The
+// length is checked here alone.
 class FileTextValidator : public QValidator {
 public:
-    FileTextValidator(QObject* parent, platform::MessageBoxes& ui) : QValidator(parent), ui_(ui) {}
+    FileTextValidator(QLineEdit& box, platform::MessageBoxes& ui, int maxLength)
+        : QValidator(&box),
+          ui_(ui),
+          maxLength_(maxLength),
+          before_(box.text()),
+          modifiedBefore_(box.isModified()) {
+        box.setMaxLength(kNoLimit);
+        // Mending an edit sets the text anew, which clears the box's modified
+        // flag: an edit that changed the text leaves the box modified, one
+        // that changed nothing (a refused character, a key at the limit)
+        // leaves the flag as it was.
+        connect(&box, &QLineEdit::textEdited, this, [this, &box](const QString& text) {
+            box.setModified(modifiedBefore_ || text != before_);
+        });
+        connect(&box, &QLineEdit::textChanged, this, [this, &box](const QString& text) {
+            before_ = text;
+            modifiedBefore_ = box.isModified();
+        });
+    }
 
     State validate(QString& input, int& pos) const override {
         QString kept;
@@ -44,9 +65,11 @@ public:
             if (character[0] == u'\r' || character[0] == u'\n') {
                 kept += u' ';
                 dropped = units - 1;
-            } else if (model::FitsCp1252(character.toStdString())) {
+            } else if (!(units == 1 && character[0].isSurrogate()) &&
+                       model::FitsCp1252(character.toStdString())) {
                 kept += character;
             } else {
+                // A lone half of a pair is no character at all.
                 refused = true;
                 dropped = units;
             }
@@ -57,13 +80,28 @@ public:
         }
         if (refused)
             ui_.beep();
+        // What is kept holds only characters of the code page, one unit each.
+        // Over the limit, the end of what was just put in goes, as it stands
+        // before the cursor: a key typed at the limit changes nothing.
+        if (maxLength_ > 0 && kept.size() > maxLength_) {
+            const qsizetype excess = kept.size() - maxLength_;
+            const qsizetype beforeCursor = std::min<qsizetype>(excess, cursor);
+            kept.remove(cursor - beforeCursor, beforeCursor);
+            cursor -= static_cast<int>(beforeCursor);
+            kept.truncate(maxLength_);
+        }
         input = kept;
         pos = cursor;
         return Acceptable;
     }
 
 private:
+    static constexpr int kNoLimit = 32767;  // the line control's own default
+
     platform::MessageBoxes& ui_;
+    int maxLength_;
+    QString before_;
+    bool modifiedBefore_;
 };
 
 // The character a key press types, as a key filter sees it; 0 for keys that
@@ -191,11 +229,8 @@ std::string SelectedCode(const QComboBox& box, const std::string& stored) {
     return std::to_string(box.currentData(context::kItemDataRole).toInt());
 }
 
-void takeFileTextOnly(QLineEdit& box, platform::MessageBoxes& ui) {
-    box.setValidator(new FileTextValidator(&box, ui));
-    // Mending an edit sets the text anew, which would clear the box's
-    // modified flag; the user did edit it.
-    QObject::connect(&box, &QLineEdit::textEdited, &box, [&box] { box.setModified(true); });
+void takeFileTextOnly(QLineEdit& box, platform::MessageBoxes& ui, int maxLength) {
+    box.setValidator(new FileTextValidator(box, ui, maxLength));
 }
 
 void takeFileTextOnly(QComboBox& box, platform::MessageBoxes& ui) {

@@ -320,6 +320,14 @@ TEST_F(UMacrosTest, APastedLineBreakAndForeignCharactersNeverReachTheFile) {
                 {"Link\nto\rthe", "Link to the", 0},
                 {"Café Ω日本 hub", "Café  hub", 1},
                 {"Café → 🙂 hub", "Café   hub", 1},
+                // At the limit, the paste is mended before it is cut, and the
+                // cut never falls inside a character.
+                {QString(62, u'x') + "\r\nyz", QString(62, u'x') + " yz", 0},
+                {QString(60, u'x') + "ΩΩΩabcde", QString(60, u'x') + "abcde", 1},
+                {QString(64, u'b') + "🙂", QString(64, u'b'), 1},
+                {QString(64, u'b') + QString("🙂").left(1), QString(64, u'b'), 1},
+                {QString(65, u'o'), QString(65, u'o'), 0},
+                {QString(64, u'o') + "\r\nlost", QString(64, u'o') + " ", 0},
             };
             for (const auto& p : pastes) {
                 SCOPED_TRACE(p.pasted.toStdString());
@@ -328,6 +336,9 @@ TEST_F(UMacrosTest, APastedLineBreakAndForeignCharactersNeverReachTheFile) {
                 QApplication::clipboard()->setText(p.pasted);
                 QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
                 EXPECT_EQ(box.text(), p.shown);
+                EXPECT_EQ(box.cursorPosition(), p.shown.size());
+                EXPECT_EQ(dialog.lblLength->text(),
+                          QString("Message length = %1 characters").arg(p.shown.size()));
                 EXPECT_EQ(ui.beeps - beepsBefore, p.beeps);
             }
             // Typing is unchanged: a character the code page holds is taken, one
@@ -351,6 +362,54 @@ TEST_F(UMacrosTest, APastedLineBreakAndForeignCharactersNeverReachTheFile) {
         click(w, "cmdID", 2);
     }));
     EXPECT_EQ(ctx->config.UserMacroIds[2], "Net <b></b> hub");
+    EXPECT_EQ(savedAndReadBack().UserMacroIds, ctx->config.UserMacroIds);
+}
+
+// At the limit, all that fits once mended is kept, and nothing that was not
+// typed: in the middle of the text, a paste, a key, half of an emoji.
+TEST_F(UMacrosTest, APasteAtTheLimitKeepsAllThatFitsOnceMended) {
+    const std::string m70 = std::string(60, 'L') + "0123456789";
+    ctx->config.UserMacroIds[1] = m70;
+    ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
+        auto& w = dynamic_cast<UMacros&>(d);
+        answerNextModal([&](QDialog& m) {
+            auto& dialog = dynamic_cast<UMacMessage&>(m);
+            QLineEdit& box = *dialog.Text1;
+            box.setFocus();
+            // Into the middle, only what fits goes in, and a key at the limit
+            // changes nothing.
+            box.setText(QString(63, u'a'));
+            box.setCursorPosition(10);
+            QApplication::clipboard()->setText("\r\nBC");
+            QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(box.text(), QString(10, u'a') + " B" + QString(53, u'a'));
+            EXPECT_EQ(box.cursorPosition(), 12);
+            typeCharacters(box, "Z");
+            EXPECT_EQ(box.text(), QString(10, u'a') + " B" + QString(53, u'a'));
+            EXPECT_EQ(box.cursorPosition(), 12);
+
+            box.clear();
+            QApplication::clipboard()->setText(QString(64, u'b') + "🙂");
+            QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+            screenshot(dialog, "UMacMessage-pasted-at-limit");
+            click(dialog, "cmdOK");
+        });
+        click(w, "cmdID", 0);
+        // A stored message longer than the box stays whole when nothing typed
+        // changes what the box shows.
+        answerNextModal([&](QDialog& m) {
+            auto& dialog = dynamic_cast<UMacMessage&>(m);
+            QLineEdit& box = *dialog.Text1;
+            box.setFocus();
+            box.end(false);
+            typeCharacters(box, "xΩ");
+            EXPECT_EQ(box.text().toStdString(), m70.substr(0, 65));
+            click(dialog, "cmdOK");
+        });
+        click(w, "cmdID", 1);
+    }));
+    EXPECT_EQ(ctx->config.UserMacroIds[0], std::string(64, 'b'));
+    EXPECT_EQ(ctx->config.UserMacroIds[1], m70);
     EXPECT_EQ(savedAndReadBack().UserMacroIds, ctx->config.UserMacroIds);
 }
 
