@@ -57,9 +57,10 @@ void wireTransfers(context::AppContext& ctx) {
     // The dialog learns its direction from its Tag and starts with its progress hidden.
     auto openTransfer = [&ctx](const char* tag) {
         auto& dialog = ctx.forms.get<transfer::UpDnLoad>();
-        dialog.Tag = tag;
-        dialog.frmPrgm->hide();
-        ctx.ui.showModal(dialog);
+        ctx.ui.showModal(dialog, [&] {
+            dialog.Tag = tag;
+            dialog.frmPrgm->hide();
+        });
     };
     ctx.commands.Upload = [openTransfer] { openTransfer("1"); };
     ctx.commands.Download = [openTransfer] { openTransfer("2"); };
@@ -69,9 +70,10 @@ void wireTransfers(context::AppContext& ctx) {
                                         context::GetHelpText);
     });
     // The serial test is unloaded when it closes: the next opening starts afresh.
+    // One that is showing already stays.
     ctx.commands.TestSerial = [&ctx] {
-        ctx.ui.showModal(ctx.forms.get<transfer::TestSerial>());
-        ctx.forms.unload<transfer::TestSerial>();
+        if (ctx.ui.showModal(ctx.forms.get<transfer::TestSerial>()))
+            ctx.forms.unload<transfer::TestSerial>();
     };
 }
 

@@ -52,9 +52,11 @@ void EMacros::loadWorkingCopy() {
 void EMacros::lblCount_DblClick(int Index) {
     // The click that comes ahead of every double click has stored the page.
     const int macro = PageStart + Index;
-    ctx_.review.ReviewHeading = EventReviewHeading(macro);
-    ctx_.review.ReviewKind = std::string(kEventMacroReview);
-    showReview(ctx_.copies.EventMacroStepsEdit[macro]);
+    context::ReviewExchange review = ctx_.review;
+    review.ReviewHeading = EventReviewHeading(macro);
+    review.ReviewKind = std::string(kEventMacroReview);
+    review.ReviewSteps = ctx_.copies.EventMacroStepsEdit[macro];
+    showReview(review);
 }
 
 }  // namespace editors

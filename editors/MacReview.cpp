@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "context/AppContext.h"
 #include "editors/EditorKit.h"
@@ -23,12 +24,13 @@ constexpr const char* kWidestDescription =
 MacReview::MacReview(context::AppContext& ctx) : ctx_(ctx) {
     platform::setUpDialog(*this, "MacReview", "  DAD-370 Macro Commands Review");
 
-    lblHeading = platform::named(platform::makeTextLabel(this), "lblHeading");
+    // A message typed without blanks is broken inside its words, not cut off.
+    lblHeading = platform::named(new platform::WrappingTextLabel(this), "lblHeading");
     QFont bold = lblHeading->font();
     bold.setBold(true);
     lblHeading->setFont(bold);
-    lblHeading->setWordWrap(true);
-    lblHeading->setMinimumHeight(2 * lblHeading->fontMetrics().lineSpacing());
+    headingRoom_ = 2 * lblHeading->fontMetrics().lineSpacing();
+    lblHeading->setMinimumHeight(headingRoom_);
     lblHeading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblCodeText = platform::named(new QLabel("Assigned code for this macro:", this), "lblCodeText");
     lblCode = platform::named(platform::makeTextLabel(this), "lblCode");
@@ -68,7 +70,8 @@ MacReview::MacReview(context::AppContext& ctx) : ctx_(ctx) {
         policy.setRetainSizeWhenHidden(true);
         label->setSizePolicy(policy);
     }
-    setFixedSize(sizeHint());
+    designSize_ = sizeHint();
+    setFixedSize(designSize_);
     wire();
 }
 
@@ -85,8 +88,17 @@ void MacReview::cmdOK_Click() {
     hide();
 }
 
+void MacReview::fitHeading() {
+    // A heading that needs more than its two lines makes the window that much
+    // taller, and only for as long as it is shown: the rest keeps its place.
+    const int more = std::max(0, lblHeading->heightForWidth(lblHeading->width()) - headingRoom_);
+    lblHeading->setMinimumHeight(headingRoom_ + more);
+    setFixedSize(designSize_ + QSize(0, more));
+}
+
 void MacReview::Form_Activate() {
     lblHeading->setText(QString::fromStdString(ctx_.review.ReviewHeading));
+    fitHeading();
     const bool userMacro = ctx_.review.ReviewKind != kEventMacroReview;
     if (userMacro)
         lblCode->setText(QString::fromStdString(ctx_.review.ReviewCode));

@@ -35,8 +35,11 @@ public:
 
 private:
     void wire();
+    void fitHeading();
 
     context::AppContext& ctx_;
+    QSize designSize_;
+    int headingRoom_ = 0;  // the heading's height in the design size
 };
 
 }  // namespace editors

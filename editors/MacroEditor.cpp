@@ -84,9 +84,10 @@ void MacroEditor::cmdHelp_Click() {
     // so what was typed and ticked on it goes there first.
     storePage(PageStart);
     auto& help = ctx_.forms.get<MacHelp>();
-    help.setWindowTitle(kind_.helpCaption);
-    help.Tag = kind_.helpTag;
-    ctx_.ui.showModal(help);
+    ctx_.ui.showModal(help, [&] {
+        help.setWindowTitle(kind_.helpCaption);
+        help.Tag = kind_.helpTag;
+    });
 }
 
 void MacroEditor::Form_Load() {
@@ -134,9 +135,8 @@ void MacroEditor::showHeading(const QString& heading) {
     frameLayout_->activate();  // now, not at the next pass of the event loop
 }
 
-void MacroEditor::showReview(const MacroSteps& steps) {
-    ctx_.review.ReviewSteps = steps;
-    ctx_.ui.showModal(ctx_.forms.get<MacReview>());
+void MacroEditor::showReview(const context::ReviewExchange& review) {
+    ctx_.ui.showModal(ctx_.forms.get<MacReview>(), [&] { ctx_.review = review; });
 }
 
 void MacroEditor::reject() {

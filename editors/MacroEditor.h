@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "context/Exchange.h"
 #include "editors/MacroStepGrid.h"
 #include "platform/qt/Ui.h"
 
@@ -75,9 +76,9 @@ protected:
     virtual void storePage(int Group) = 0;
     virtual void displayPage(int GroupStart) = 0;
 
-    // Shows the macro review of these steps; the editor has set the other
-    // review values.
-    void showReview(const MacroSteps& steps);
+    // Shows the macro review of these values; they reach the review only when
+    // it opens.
+    void showReview(const context::ReviewExchange& review);
 
     // The row below the frame, left of Help and OK, for the editor's own controls.
     QHBoxLayout* buttonRow;

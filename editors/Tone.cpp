@@ -218,10 +218,14 @@ void Tone::pickTone(const ClickLabels& toneLabels, const Labels& lengthLabels, F
     if (Index < 0 || Index >= model::kCourtesyTones)
         return;
     auto& picker = ctx_.forms.get<ToneSet>();
-    ToneSet::ShowText(*picker.cmbToneFreq, toneLabels[Index]->text());
-    ToneSet::ShowText(*picker.cmbToneDly, lengthLabels[Index]->text());
-    picker.frameTone->setEnabled(true);
-    ctx_.ui.showModal(picker);
+    const bool shown = ctx_.ui.showModal(picker, [&] {
+        ToneSet::ShowText(*picker.cmbToneFreq, toneLabels[Index]->text());
+        ToneSet::ShowText(*picker.cmbToneDly, lengthLabels[Index]->text());
+        picker.frameTone->setEnabled(true);
+    });
+    // A picker that is open already holds another field's choice.
+    if (!shown)
+        return;
     model::CourtesyTone& record = ctx_.config.CourtesyTones[Index];
     record.*tone = RevToneDisplay(picker.cmbToneFreq->currentText().toStdString());
     record.*length = RevDisplayDelay(picker.cmbToneDly->currentText().toStdString());
@@ -232,10 +236,13 @@ void Tone::pickGap(const ClickLabels& gapLabels, Field gap, int Index) {
     if (Index < 0 || Index >= model::kCourtesyTones)
         return;
     auto& picker = ctx_.forms.get<ToneSet>();
-    ToneSet::ShowText(*picker.cmbToneDly, gapLabels[Index]->text());
-    ToneSet::ShowText(*picker.cmbToneFreq, "");
-    picker.frameTone->setEnabled(false);
-    ctx_.ui.showModal(picker);
+    const bool shown = ctx_.ui.showModal(picker, [&] {
+        ToneSet::ShowText(*picker.cmbToneDly, gapLabels[Index]->text());
+        ToneSet::ShowText(*picker.cmbToneFreq, "");
+        picker.frameTone->setEnabled(false);
+    });
+    if (!shown)
+        return;
     ctx_.config.CourtesyTones[Index].*gap =
         RevDisplayDelay(picker.cmbToneDly->currentText().toStdString());
     LoadTones();

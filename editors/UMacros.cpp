@@ -75,8 +75,7 @@ void UMacros::cmdID_Click(int Index) {
     // As before the help window: the page goes to the working copy first.
     SaveUMac(PageStart);
     auto& message = ctx_.forms.get<UMacMessage>();
-    message.Tag = QString::number(PageStart + Index);
-    ctx_.ui.showModal(message);
+    ctx_.ui.showModal(message, [&] { message.Tag = QString::number(PageStart + Index); });
 }
 
 void UMacros::cmdOK_Click() {
@@ -109,10 +108,12 @@ void UMacros::lblCode_Click(int Index) {
 void UMacros::lblCount_DblClick(int Index) {
     // The click that comes ahead of every double click has stored the page.
     const int macro = PageStart + Index;
-    ctx_.review.ReviewHeading = model::TrimBlanks(ctx_.config.UserMacroIds[macro]);
-    ctx_.review.ReviewCode = model::TrimBlanks(lblCode[Index]->text().toStdString());
-    ctx_.review.ReviewKind = std::string(kUserMacroReview);
-    showReview(ctx_.copies.UserMacroStepsEdit[macro]);
+    context::ReviewExchange review = ctx_.review;
+    review.ReviewHeading = model::TrimBlanks(ctx_.config.UserMacroIds[macro]);
+    review.ReviewCode = model::TrimBlanks(lblCode[Index]->text().toStdString());
+    review.ReviewKind = std::string(kUserMacroReview);
+    review.ReviewSteps = ctx_.copies.UserMacroStepsEdit[macro];
+    showReview(review);
 }
 
 }  // namespace editors

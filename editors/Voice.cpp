@@ -116,10 +116,14 @@ void Voice::cmdOK_Click() {
 
 void Voice::lblMess_Click(int Index) {
     auto& v = ctx_.voice;
-    v.VoiceMaxWords = kMaxMessageWords;
-    v.VoiceMessageNumber = MessageOffset + Index + 1;
-    v.VoiceOriginalText = model::TrimBlanks(lblMess[Index]->text().toStdString());
-    ctx_.ui.showModal(ctx_.forms.get<frmVoice>());
+    const bool shown = ctx_.ui.showModal(ctx_.forms.get<frmVoice>(), [&] {
+        v.VoiceMaxWords = kMaxMessageWords;
+        v.VoiceMessageNumber = MessageOffset + Index + 1;
+        v.VoiceOriginalText = model::TrimBlanks(lblMess[Index]->text().toStdString());
+    });
+    // The dialog that is open already answers its own row, not this one.
+    if (!shown)
+        return;
     lblMess[Index]->setText(QString::fromStdString(v.VoiceResultText));
     if (v.VoiceResultText != v.VoiceOriginalText)
         SaveVoice(Index);

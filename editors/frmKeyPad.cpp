@@ -225,9 +225,10 @@ void frmKeyPad::giveBack() {
 
 std::string ShowKeyPad(context::AppContext& ctx, int KeySet, int MaxLength,
                        const std::string& Heading, const std::string& Value, int Check) {
-    ctx.keypad = {KeySet, MaxLength, Heading, Value, Check};
     frmKeyPad& pad = ctx.forms.get<frmKeyPad>();
-    ctx.ui.showModal(pad);
+    // A pad that is open already keeps its own entry; this one ends as Cancel ends it.
+    if (!ctx.ui.showModal(pad, [&] { ctx.keypad = {KeySet, MaxLength, Heading, Value, Check}; }))
+        return Value;
     return pad.lblDisplay->text().toStdString();
 }
 

@@ -565,8 +565,7 @@ void VOR370E::Manuals() {
 
 void VOR370E::ShowAbout() {
     About& about = ctx_.forms.get<About>();
-    about.cmdOK->setVisible(true);
-    ctx_.ui.showModal(about);
+    ctx_.ui.showModal(about, [&] { about.cmdOK->setVisible(true); });
 }
 
 VOR370E& MainWindow(context::AppContext& ctx) {

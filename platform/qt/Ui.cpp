@@ -10,9 +10,11 @@
 
 namespace platform {
 
-bool Ui::showModal(QDialog& window) {
+bool Ui::showModal(QDialog& window, const std::function<void()>& prepare) {
     if (window.isVisible() || std::find(stack_.begin(), stack_.end(), &window) != stack_.end())
         return false;
+    if (prepare)
+        prepare();
     Activatable* opener = stack_.empty() ? root_ : dynamic_cast<Activatable*>(stack_.back());
     stack_.push_back(&window);
     QPointer<QDialog> guard(&window);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,13 +40,16 @@ public:
     virtual std::optional<std::string> getSaveFileName(const FileDialogOptions& options) = 0;
     virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
 
-    // Shows window modally: runs its activation, waits until it is closed, then
-    // re-runs the activation of the window that opened it (the previous modal
-    // window, or the root window when there is none). The window is modal
-    // before its activation pumps events, so no click queued for the opener
-    // reaches it meanwhile; a window that is showing already is not shown
-    // again, and then nothing runs and the answer is false.
-    bool showModal(QDialog& window);
+    // Shows window modally: runs prepare (where the opener hands the window
+    // its values), then the window's activation, waits until it is closed,
+    // then re-runs the activation of the window that opened it (the previous
+    // modal window, or the root window when there is none). The window is
+    // modal before its activation pumps events, so no click queued for the
+    // opener reaches it meanwhile. A window that is showing already is not
+    // shown again: nothing runs, prepare neither, and the answer is false, on
+    // which the opener does nothing more, as the window still works for
+    // whoever opened it first.
+    bool showModal(QDialog& window, const std::function<void()>& prepare = {});
     void setRootWindow(Activatable* root) { root_ = root; }
     // The modal windows open now, outermost first.
     const std::vector<QDialog*>& modalStack() const { return stack_; }

@@ -2,8 +2,11 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace platform {
 namespace {
@@ -67,6 +70,24 @@ DialogKeys& keysOf(QWidget& window) {
     return *new DialogKeys(window);
 }
 
+// Lays text out in lines of width, breaking inside a word only where the word
+// alone is wider than a line; returns the height of the lines.
+qreal layOutLines(QTextLayout& layout, qreal width, Qt::Alignment alignment) {
+    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+
 }  // namespace
 
 void placeTwips(QWidget& w, int left, int top, int width, int height) {
@@ -105,6 +126,50 @@ QLabel* makeTextLabel(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+WrappingTextLabel::WrappingTextLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+}
+
+bool WrappingTextLabel::hasHeightForWidth() const {
+    return true;
+}
+
+int WrappingTextLabel::heightForWidth(int width) const {
+    const QSize frame = frameRoom();
+    QTextLayout layout(text(), font(), this);
+    return frame.height() + qCeil(layOutLines(layout, width - frame.width(), alignment()));
+}
+
+QSize WrappingTextLabel::sizeHint() const {
+    const int width = QLabel::sizeHint().width();
+    return {width, heightForWidth(width)};
+}
+
+QSize WrappingTextLabel::minimumSizeHint() const {
+    // At the narrowest, one character to a line.
+    return frameRoom() + QSize(fontMetrics().maxWidth(), fontMetrics().lineSpacing());
+}
+
+void WrappingTextLabel::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    const QRect box = contentsRect();
+    QTextLayout layout(text(), font(), this);
+    const qreal height = layOutLines(layout, box.width(), alignment());
+    qreal top = box.top();
+    if (alignment() & Qt::AlignVCenter)
+        top += (box.height() - height) / 2;
+    else if (alignment() & Qt::AlignBottom)
+        top += box.height() - height;
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    layout.draw(&painter, QPointF(box.left(), top));
+}
+
+QSize WrappingTextLabel::frameRoom() const {
+    return size() - contentsRect().size();
 }
 
 ClickLabel::ClickLabel(QWidget* parent) : ClickLabel(QString(), parent) {}

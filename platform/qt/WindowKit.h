@@ -56,6 +56,27 @@ W* named(W* control, const QString& name, int index = -1) {
 // is plain text like this one.
 QLabel* makeTextLabel(QWidget* parent, const QString& text = QString());
 
+// A plain-text label with word wrap for text whose words may be longer than a
+// line (a message typed without blanks): such a word is broken inside, where
+// QLabel's own wrap lets it run past the edge. Lines still break at blanks
+// wherever the words fit. Margin and indent are not used.
+class WrappingTextLabel : public QLabel {
+public:
+    explicit WrappingTextLabel(QWidget* parent = nullptr);
+
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // What the frame and the contents margins take, the same at every size.
+    QSize frameRoom() const;
+};
+
 // A label that answers the mouse: a value that opens a popup when clicked, a
 // row number that opens a review on a double click. It shows the hand pointer
 // and plain text.

@@ -35,7 +35,8 @@ TEST(Ui, ShowModalActivatesTheWindowAndAgainItsOpenerWhenAChildCloses) {
 }
 
 // The window is modal and showing before its activation runs, and a window
-// that is showing is not shown a second time, from inside itself or otherwise.
+// that is showing is not shown a second time, from inside itself or otherwise:
+// then what the opener would hand it is not handed either.
 TEST(Ui, AWindowIsModalBeforeItsActivationAndIsNeverShownTwice) {
     struct Probe : CountingDialog {
         void Form_Activate() override {
@@ -47,16 +48,22 @@ TEST(Ui, AWindowIsModalBeforeItsActivationAndIsNeverShownTwice) {
     testing_support::ScriptedUi ui;
     Probe editor;
     CountingDialog popup;
+    const auto neverPrepared = [] { ADD_FAILURE() << "prepared for a show that did not happen"; };
     ui.modalScripts.push_back([&](QDialog&) {
-        EXPECT_FALSE(ui.showModal(editor)) << "from inside itself";
+        EXPECT_FALSE(ui.showModal(editor, neverPrepared)) << "from inside itself";
         ui.modalScripts.push_back([&](QDialog&) {
-            EXPECT_FALSE(ui.showModal(editor)) << "from its popup";
-            EXPECT_FALSE(ui.showModal(popup));
+            EXPECT_FALSE(ui.showModal(editor, neverPrepared)) << "from its popup";
+            EXPECT_FALSE(ui.showModal(popup, neverPrepared));
         });
         EXPECT_TRUE(ui.showModal(popup));
         editor.accept();
     });
-    EXPECT_TRUE(ui.showModal(editor));
+    bool prepared = false;
+    EXPECT_TRUE(ui.showModal(editor, [&] {
+        EXPECT_EQ(editor.activations, 0) << "prepared before its activation";
+        prepared = true;
+    }));
+    EXPECT_TRUE(prepared);
     EXPECT_TRUE(editor.modalWhenActivated);
     EXPECT_EQ(editor.activations, 2) << "shown once, re-activated once by its popup";
     EXPECT_EQ(popup.activations, 1);
@@ -64,7 +71,7 @@ TEST(Ui, AWindowIsModalBeforeItsActivationAndIsNeverShownTwice) {
 
     CountingDialog shownAlready;
     shownAlready.show();
-    EXPECT_FALSE(ui.showModal(shownAlready));
+    EXPECT_FALSE(ui.showModal(shownAlready, neverPrepared));
     EXPECT_EQ(shownAlready.activations, 0);
 }
 

@@ -8,11 +8,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/WindowKit.h"
 
 namespace transfer {
 namespace {
+
+// The dialog is never narrower than this, so the steps wrap to few lines.
+constexpr int kLeastWidth = 520;
 
 QFrame* makeLine(QWidget* parent, QFrame::Shape shape) {
     auto* line = new QFrame(parent);
@@ -122,7 +126,18 @@ void UpDnLoad::buildControls() {
     auto* top = new QVBoxLayout(this);
     top->addWidget(SSFrame1);
     top->addWidget(cmdExit, 0, Qt::AlignRight);
-    setMinimumWidth(520);
+    fixSize();
+}
+
+void UpDnLoad::fixSize() {
+    // Built with the controls of both directions in place, the layout asks for
+    // the room of the larger view. The wrapped steps take their height at this
+    // one width, not at whatever width the last layout pass or a window manager
+    // gave them, so both views and every opening share one size.
+    ensurePolished();
+    QLayout& top = *layout();
+    const int width = std::max(kLeastWidth, top.totalSizeHint().width());
+    setFixedSize(width, std::max(top.totalHeightForWidth(width), top.totalMinimumSize().height()));
 }
 
 void UpDnLoad::wireControls() {

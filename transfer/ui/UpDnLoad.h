@@ -71,6 +71,7 @@ public:
 private:
     void buildControls();
     void wireControls();
+    void fixSize();
     void showDirection(bool upload);
 
     ControllerLink link_;

@@ -73,6 +73,21 @@ TEST_F(KeyPad, EntriesAndWhatTheyReturn) {
     }
 }
 
+// Asked for while it is open, the pad is not shown again: that entry ends as
+// Cancel ends it, and the open pad keeps its own length, check and keys.
+TEST_F(KeyPad, AskedForWhileOpenItReturnsTheStartingValueAndKeepsItsOwnEntry) {
+    std::string second;
+    answerNextModal([&](QDialog& pad) {
+        onKeyPad(pad, "wait 12");
+        second = editors::ShowKeyPad(*ctx, 1, 2, "Other", "77", 2);
+        onKeyPad(pad, "345 OK");
+    });
+    EXPECT_EQ(editors::ShowKeyPad(*ctx, 3, 7, "Heading", "4", 0), "12345");
+    EXPECT_EQ(second, "77");
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_EQ(ui.modalShown.size(), 1u);
+}
+
 TEST_F(KeyPad, OneWindowShowsTheKeysOfItsSetAndItsHeading) {
     const QStringList letters = {"cmdA", "cmdB", "cmdC", "cmdStar", "cmdPound"};
     answerNextModal([&](QDialog& pad) {

@@ -440,4 +440,66 @@ TEST_F(UMacrosTest, TheReviewShowsMarkupInAMessageLiterally) {
     }));
 }
 
+// A message is shown whole however it is written: a word longer than the
+// heading's line is broken inside, the window growing by the lines it needs,
+// while a message with blanks wraps at its blanks in the window's own size.
+// Neither the label's text nor the stored message changes.
+TEST_F(UMacrosTest, TheReviewShowsEveryCharacterOfTheMessage) {
+    const struct {
+        std::string message;
+        bool designSize;
+        const char* shot;
+    } cases[] = {
+        {"Net control on", true, nullptr},
+        {std::string(65, 'W'), false, "MacReview-65-without-blanks"},
+        {"Link the east and west hubs to the net in both directions at once", true,
+         "MacReview-65-with-blanks"},
+        {"Net control off", true, nullptr},
+    };
+    QSize designSize;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ctx->config.UserMacroIds[0] = c.message;
+        ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
+            auto& w = dynamic_cast<UMacros&>(d);
+            answerNextModal([&](QDialog& r) {
+                auto& review = dynamic_cast<editors::MacReview&>(r);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QLabel& heading = *review.lblHeading;
+                EXPECT_EQ(heading.text(), QString::fromStdString(c.message));
+                EXPECT_EQ(heading.textFormat(), Qt::PlainText);
+                EXPECT_LE(heading.minimumSizeHint().width(), heading.width())
+                    << "no word runs past the heading's edge";
+                EXPECT_GE(heading.height(), heading.heightForWidth(heading.width()));
+                for (QWidget* shown :
+                     std::initializer_list<QWidget*>{&heading, review.lblDis[15], review.cmdOK}) {
+                    EXPECT_TRUE(review.rect().contains(shown->geometry()));
+                    EXPECT_GE(shown->height(), shown->minimumSizeHint().height());
+                }
+                if (c.designSize) {
+                    // Where every word fits, the lines break as a word-wrapped QLabel's do.
+                    QLabel reference(heading.text());
+                    reference.setFont(heading.font());
+                    reference.setWordWrap(true);
+                    for (int width : {heading.width(), 200, 120})
+                        EXPECT_EQ(heading.heightForWidth(width), reference.heightForWidth(width))
+                            << width;
+                }
+                if (designSize.isEmpty())
+                    designSize = review.size();
+                if (c.designSize)
+                    EXPECT_EQ(review.size(), designSize);
+                else
+                    EXPECT_GT(review.height(), designSize.height());
+                if (c.shot)
+                    screenshot(review, c.shot);
+                click(review, "cmdOK");
+            });
+            click(w, "lblCount", 0);
+            doubleClick(w, "lblCount", 0);
+        }));
+        EXPECT_EQ(ctx->config.UserMacroIds[0], c.message);
+    }
+}
+
 }  // namespace

@@ -59,6 +59,17 @@ protected:
                           list.list->visualRect(found[0]).center());
     }
 
+    // Makes the message of row 0..4 on page 1 the one word.
+    void buildOneWord(int row, const QString& word) {
+        editMessage(0, row, [&](QDialog& d) {
+            frmVoice& f = dialog(d);
+            arm();
+            click(f, "cmdClear");
+            pick(*f.cboVoice, word);
+            click(f, "cmdExit");
+        });
+    }
+
     std::string line(int message) const { return ctx->config.MessageLines[message - 1]; }
 };
 
@@ -265,13 +276,7 @@ TEST_F(VoiceTest, ABuiltMessageReachesTheModelTheFileAndTheUpload) {
 // queued events through). The dialog is modal by then, so it opens once and
 // the row shows what is stored, not the answer of an earlier dialog.
 TEST_F(VoiceTest, TwoClicksQueuedOnARowShowTheWordDialogOnce) {
-    editMessage(0, 1, [&](QDialog& d) {
-        frmVoice& f = dialog(d);
-        arm();
-        click(f, "cmdClear");
-        pick(*f.cboVoice, "Alpha");
-        click(f, "cmdExit");
-    });
+    buildOneWord(1, "Alpha");
     ASSERT_EQ(line(2), "225");
     const std::string first = line(1);
     pacer.onPump = [] { QCoreApplication::processEvents(); };
@@ -296,6 +301,30 @@ TEST_F(VoiceTest, TwoClicksQueuedOnARowShowTheWordDialogOnce) {
         << "once for the first edit, once for the two clicks";
     EXPECT_EQ(line(1), first);
     EXPECT_EQ(line(2), "225");
+}
+
+// A click that reaches a row while the word dialog is open (nothing lets one
+// through today) changes neither that row nor its stored message with an
+// earlier dialog's answer, and the open dialog still answers its own row.
+TEST_F(VoiceTest, ARowClickedWhileTheWordDialogIsOpenKeepsItsMessage) {
+    buildOneWord(1, "Alpha");  // the last dialog's answer, which no other row holds
+    ASSERT_EQ(ctx->voice.VoiceResultText, "Alpha");
+    const std::string first = line(1), third = line(3);
+    ASSERT_TRUE(fromMenu("mnuVocID", [&](QDialog& d) {
+        auto& w = dynamic_cast<Voice&>(d);
+        const QString message1 = w.lblMess[0]->text(), message3 = w.lblMess[2]->text();
+        answerNextModal([&](QDialog& f) {
+            w.lblMess_Click(0);
+            EXPECT_EQ(w.lblMess[0]->text(), message1);
+            arm();
+            click(f, "cmdCancel");
+        });
+        click(w, "lblMess", 2);
+        EXPECT_EQ(w.lblMess[2]->text().trimmed(), message3.trimmed());
+        click(w, "cmdOK");
+    }));
+    EXPECT_EQ(line(1), first);
+    EXPECT_EQ(line(3), third);
 }
 
 TEST_F(VoiceTest, ClearThenOkStoresAnEmptyMessage) {
@@ -337,13 +366,7 @@ TEST_F(VoiceTest, MalformedLinesShowAsStoredAndStayUntilANewTextIsBuilt) {
             EXPECT_EQ(w.lblMess[i]->text(), rows[i].shown) << i;
         screenshot(w, "Voice-malformed-lines");
     }));
-    editMessage(0, 2, [&](QDialog& d) {
-        frmVoice& f = dialog(d);
-        arm();
-        click(f, "cmdClear");
-        pick(*f.cboVoice, "Yes");
-        click(f, "cmdExit");
-    });
+    buildOneWord(2, "Yes");
     EXPECT_EQ(line(3), "934");
 }
 

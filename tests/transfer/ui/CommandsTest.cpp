@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
@@ -86,6 +87,33 @@ TEST_F(Commands, UploadToolOpensTheUploadViewAndAFailedSearchShowsInPanelTwo) {
     EXPECT_EQ(main().StatusBar1->PanelText(2), "All Serial Ports Fail");
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, "Serial Data Upload Fail. No ACK received. ");
+}
+
+// The wrapped steps are laid out afresh at each opening; the dialog keeps one
+// size all the same, in both directions, and shows every step in full.
+TEST_F(Commands, TheTransferDialogKeepsOneSizeInBothDirectionsAndAtEveryOpening) {
+    main().EnableFileCommands(true);
+    std::vector<QSize> sizes;
+    for (const char* item :
+         {"mnuUpload", "mnuDownload", "mnuUpload", "mnuDownload", "mnuDownload", "mnuUpload"}) {
+        SCOPED_TRACE(item);
+        ui.modalScripts.push_back([&](QDialog& window) {
+            auto& dialog = dynamic_cast<UpDnLoad&>(window);
+            QApplication::processEvents();
+            sizes.push_back(dialog.size());
+            for (QLabel* step : dialog.Label1)
+                EXPECT_GE(step->height(), step->heightForWidth(step->width()));
+            EXPECT_TRUE(dialog.rect().contains(dialog.cmdExit->geometry()));
+            if (sizes.size() <= 2) {
+                const QString view = dialog.Tag == "1" ? "upload" : "download";
+                EXPECT_TRUE(dialog.grab().save("UpDnLoad-" + view + ".png"));
+            }
+        });
+        main().Menu(item)->trigger();
+    }
+    ASSERT_EQ(sizes.size(), 6u);
+    for (const QSize& size : sizes)
+        EXPECT_EQ(size, sizes[0]);
 }
 
 TEST_F(Commands, TestSerialShowsItsHelpText) {

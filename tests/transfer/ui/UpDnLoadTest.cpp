@@ -212,7 +212,11 @@ namespace {
 
 // Pictures of both windows in the build folder, for people to look at.
 TEST_F(UpDnLoadDialog, ScreenshotsOfTheTransferWindows) {
-    open("1", [&](QDialog& d) { EXPECT_TRUE(d.grab().save("UpDnLoad.png")); });
+    open("1", [&](QDialog& d) {
+        // The view just chosen has only asked for its layout; the user sees it laid out.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_TRUE(d.grab().save("UpDnLoad.png"));
+    });
     transfer::TestSerial serial(link, [](int) { return std::string("help text"); });
     serial.Form_Activate();
     serial.show();
