@@ -446,10 +446,14 @@ TEST_F(PrintDataTest, WithNoPrinterAnUnwritableDocumentsFolderIsReportedWithTheR
     report::QtReportPrinter pdf([] { return QString(); }, documents);
     printOn(pdf);
     startWithDefaults();
+    const QString note = "No printer: print jobs are saved as PDF files in " + documents +
+                         ". The folder cannot be made: " + std::strerror(ENOTDIR) + ".";
     withPrintData([&](PrintData& w) {
+        EXPECT_EQ(w.Label2->text(), note);
+        screenshot(w, "PrintData-no-printer-folder-blocked");
         click(w, "cmdPage", 2);
         EXPECT_TRUE(w.lblRequest->isHidden());
-        EXPECT_TRUE(w.Label2->text().contains(documents));
+        EXPECT_EQ(w.Label2->text(), note);
     });
     ASSERT_EQ(ui.boxes.size(), 1u);
     const std::string file =
@@ -483,6 +487,44 @@ TEST_F(PrintDataTest, WithNoPrinterAJobCutShortIsAnErrorAndLeavesNoFile) {
                                     " could not be written: " + std::strerror(EFBIG));
     EXPECT_EQ(Entries(documents), QStringList{prefix + " 2.pdf"});
     EXPECT_TRUE(CompletePdf(QDir(documents).filePath(prefix + " 2.pdf")));
+}
+
+// The note says the folder is made only where the first job can make it: the
+// nearest part of its path that is there must be a folder, not a file.
+TEST_F(PrintDataTest, WithNoPrinterTheNoteSaysWhetherTheFolderCanBeMade) {
+    struct FolderPrinter : RecordingPrinter {
+        std::string folder;
+        std::string FileFolder() override { return folder; }
+    } target;
+    // The folder lies in the scratch folder, which holds the folder "there"
+    // and the file "file"; after is what the note says after naming it.
+    struct Case {
+        const char* folder;
+        std::string after;
+    };
+    const std::string made = " The folder is made with the first job.";
+    const std::string blocked =
+        std::string(" The folder cannot be made: ") + std::strerror(ENOTDIR) + ".";
+    const Case cases[] = {
+        {"missing/two/deep", made}, {"there", ""}, {"file", blocked}, {"file/Documents", blocked},
+        {"file/two/deep", blocked},
+    };
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(scratch("there"))));
+    QFile file(QString::fromStdString(scratch("file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    printOn(target);
+    startWithDefaults();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        target.folder = scratch(c.folder);
+        withPrintData([&](PrintData& w) {
+            EXPECT_EQ(w.Label2->text().toStdString(),
+                      "No printer: print jobs are saved as PDF files in " + target.folder + "." +
+                          c.after);
+        });
+    }
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(scratch("missing"))));
 }
 
 int PdfPages(const QString& path) {
