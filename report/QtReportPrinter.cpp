@@ -1,19 +1,23 @@
 #include "report/QtReportPrinter.h"
 
+#include <unistd.h>
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 namespace report {
 namespace {
@@ -25,6 +29,8 @@ namespace {
 const QMarginsF kMarginsMm(6.35, 6.35, 6.35, 6.35);
 
 const QString kDocName = "DAD-370 Report";
+// Drawn as a high-resolution printer draws.
+constexpr int kDotsPerInch = 1200;
 const QString kSpoolFile = "report.pdf";
 
 // How long lp may take to hand a job to the print system. A local spooler
@@ -63,6 +69,34 @@ void Submit(const QString& printer, const QString& file) {
     if (!said.isEmpty())
         throw PrintError(said.toStdString());
     throw PrintError("The printer " + name + " did not take the print job.");
+}
+
+// Why a job's file was not written, worded for where the job was going: the
+// PDF file itself, or the temporary file of a job for a printer.
+std::string NotWritten(const QString& file, const QString& printer, const QString& reason) {
+    const std::string why = reason.isEmpty() ? "." : ": " + reason.toStdString();
+    if (printer.isEmpty())
+        return "The file " + file.toStdString() + " could not be written" + why;
+    return "The print job for the printer " + printer.toStdString() +
+           " could not be written to the temporary file " + file.toStdString() + why;
+}
+
+// Writes the whole of data and gives the file its name. A short write goes on
+// with the rest, so that the write that fails says why; the data must be on
+// the disk before the file counts, since a full disk may only show then.
+// Returns the reason it failed; empty when the file is complete.
+QString WriteWhole(QSaveFile& file, const QByteArray& data) {
+    for (qint64 done = 0; done < data.size();) {
+        const qint64 wrote = file.write(data.constData() + done, data.size() - done);
+        if (wrote <= 0)
+            return file.errorString();
+        done += wrote;
+    }
+    if (::fsync(file.handle()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (!file.commit())
+        return file.errorString();
+    return {};
 }
 
 }  // namespace
@@ -144,50 +178,51 @@ void QtReportPrinter::BeginJob() {
     // A job that cannot start leaves nothing behind.
     const auto fail = [this](const std::string& reason) {
         painter_.reset();
-        printer_.reset();
+        writer_.reset();
+        drawn_.reset();
+        file_.reset();
         spool_.reset();
         jobFailed_ = true;
         throw PrintError(reason);
     };
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QString file;
+    QString path;
     if (toPdf) {
-        file = jobTarget_ = FreePdfPath();
+        path = jobTarget_ = FreePdfPath();
         // The print window says that the folder is made with the first job.
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        // The painter would fail without a reason; the file system gives one.
-        QFile probe(file);
-        if (!probe.open(QIODevice::WriteOnly))
-            fail("The file " + file.toStdString() +
-                 " could not be written: " + probe.errorString().toStdString());
+        QDir().mkpath(QFileInfo(path).absolutePath());
     } else {
         jobTarget_ = printerName;
         spool_ = std::make_unique<QTemporaryDir>();
         if (!spool_->isValid())
             fail("The print job for the printer " + printerName.toStdString() +
                  " could not be prepared: " + spool_->errorString().toStdString());
-        file = spool_->filePath(kSpoolFile);
+        path = spool_->filePath(kSpoolFile);
+    }
+    // Opened now, so that a folder the job cannot be written to stops it
+    // before it is drawn, with the file system's reason. Unbuffered: every
+    // write is checked as it is made, none is left to a last flush.
+    file_ = std::make_unique<QSaveFile>(path);
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail(NotWritten(path, toPdf ? QString() : printerName, file_->errorString()));
+    // The PDF writer does not tell of a write that failed, so it draws in
+    // memory and the job's file is written from there when the job ends.
+    drawn_ = std::make_unique<QBuffer>();
+    drawn_->open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(drawn_.get());
+    writer_->setResolution(kDotsPerInch);
+    writer_->setTitle(kDocName);
+    if (!toPdf) {
         // The paper the printer takes by default, as when it drew the job itself.
         const QPageSize paper = QPrinterInfo::printerInfo(printerName).defaultPageSize();
         if (paper.isValid())
-            printer_->setPageSize(paper);
+            writer_->setPageSize(paper);
     }
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(file);
-    printer_->setDocName(kDocName);
-    printer_->setPageOrientation(orientation_ == Orientation::Landscape ? QPageLayout::Landscape
-                                                                        : QPageLayout::Portrait);
-    printer_->setPageMargins(kMarginsMm, QPageLayout::Millimeter);
+    writer_->setPageOrientation(orientation_ == Orientation::Landscape ? QPageLayout::Landscape
+                                                                       : QPageLayout::Portrait);
+    writer_->setPageMargins(kMarginsMm, QPageLayout::Millimeter);
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
-        if (toPdf)
-            QFile::remove(file);
-        fail(toPdf ? "The file " + file.toStdString() + " could not be written."
-                   : "The print job for the printer " + printerName.toStdString() +
-                         " could not be written to the temporary file " + file.toStdString() + ".");
-    }
-    if (toPdf)
-        pdfFiles_ << file;
+    if (!painter_->begin(writer_.get()))
+        fail(NotWritten(path, toPdf ? QString() : printerName, {}));
     y_ = 0;
     ResetPosition();
 }
@@ -208,43 +243,49 @@ void QtReportPrinter::EndDoc() {
         return;
     const bool ended = painter_->end();
     painter_.reset();
-    printer_.reset();
+    writer_.reset();
+    const std::unique_ptr<QBuffer> drawn = std::move(drawn_);
     // The job's temporary file goes whatever became of the job; lp has sent
-    // its contents on by the time it ends.
+    // its contents on by the time it ends. A file not written whole goes too.
     const std::unique_ptr<QTemporaryDir> spool = std::move(spool_);
+    const std::unique_ptr<QSaveFile> file = std::move(file_);
     if (!ended)
         throw PrintError("The print job for " + jobTarget_.toStdString() +
                          " could not be completed.");
+    if (const QString reason = WriteWhole(*file, drawn->data()); !reason.isEmpty())
+        throw PrintError(NotWritten(file->fileName(), spool ? jobTarget_ : QString(), reason));
     if (spool)
-        Submit(jobTarget_, spool->filePath(kSpoolFile));
+        Submit(jobTarget_, file->fileName());
+    else
+        pdfFiles_ << file->fileName();
 }
 
 double QtReportPrinter::TextWidth(const std::string& text) {
-    return QFontMetricsF(CurrentFont(emphasis_), printer_.get()).horizontalAdvance(Text(text));
+    return QFontMetricsF(CurrentFont(emphasis_), writer_.get()).horizontalAdvance(Text(text));
 }
 
 // Columns are those of the plain font, so emphasised headings line up with
 // the rows below them.
 double QtReportPrinter::ColumnWidth() {
-    return QFontMetricsF(CurrentFont(false), printer_.get()).averageCharWidth();
+    return QFontMetricsF(CurrentFont(false), writer_.get()).averageCharWidth();
 }
 
 void QtReportPrinter::DrawText(double x, const std::string& text) {
     // A new page starts only for text that would run past the bottom, so the
     // blank lines that end a page leave no empty sheet behind them.
-    if (y_ > 0 && y_ + LineSpacing() > printer_->height()) {
-        if (!printer_->newPage())
+    if (y_ > 0 && y_ + LineSpacing() > writer_->height()) {
+        if (!writer_->newPage())
             throw PrintError("The print job for " + jobTarget_.toStdString() +
                              " could not start a new page.");
         y_ = 0;
     }
     const QFont font = CurrentFont(emphasis_);
     painter_->setFont(font);
-    painter_->drawText(QPointF(x, y_ + QFontMetricsF(font, printer_.get()).ascent()), Text(text));
+    painter_->drawText(QPointF(x, y_ + QFontMetricsF(font, writer_.get()).ascent()), Text(text));
 }
 
 double QtReportPrinter::LineSpacing() const {
-    return QFontMetricsF(CurrentFont(false), printer_.get()).lineSpacing();
+    return QFontMetricsF(CurrentFont(false), writer_.get()).lineSpacing();
 }
 
 void QtReportPrinter::NewLine() {

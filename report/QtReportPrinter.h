@@ -7,8 +7,10 @@
 
 #include "report/core/ReportPrinter.h"
 
+class QBuffer;
 class QPainter;
-class QPrinter;
+class QPdfWriter;
+class QSaveFile;
 class QTemporaryDir;
 
 namespace report {
@@ -72,11 +74,16 @@ private:
     Orientation orientation_ = Orientation::Portrait;
     bool emphasis_ = false;
 
-    std::unique_ptr<QPrinter> printer_;
+    // The job is drawn in memory and written to its file when it ends.
+    std::unique_ptr<QBuffer> drawn_;
+    std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;
     QString jobTarget_;  // the printer's name or the PDF file, for messages
     // A printer job's folder, holding its PDF file until the print system took it.
     std::unique_ptr<QTemporaryDir> spool_;
+    // The job's file, open from the job's start; it gets its name only once
+    // written whole.
+    std::unique_ptr<QSaveFile> file_;
     bool jobFailed_ = false;
     double y_ = 0;
 };

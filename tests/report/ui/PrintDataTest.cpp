@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <memory>
 
@@ -29,6 +31,78 @@ namespace {
 
 using report::PrintData;
 using report::testing::RecordingPrinter;
+
+// A file-size limit for one scope, standing in for a full disk: a write past
+// it fails part-way with the system's reason instead of stopping the test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : oldHandler_(::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit small = saved_;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int);
+};
+
+// Well inside a report's PDF file, fonts and all.
+constexpr rlim_t kCutShortAt = 2048;
+
+// Every entry of a folder, hidden ones included.
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// Whether a PDF file runs to its end.
+bool CompletePdf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll().endsWith("%%EOF\n");
+}
+
+// A stand-in for the print system's lp command, first and alone on the path:
+// it keeps a copy of the file it was given (copy()) and runs the given shell
+// lines; the machine's print system is never asked. Temporary files go to a
+// folder of its own, so that what a job leaves behind is seen.
+class FakeLp {
+public:
+    FakeLp()
+        : cp_(QStandardPaths::findExecutable("cp")),
+          made_(QDir(dir_.path()).mkpath("bin") && QDir(dir_.path()).mkpath("spool")),
+          path_("PATH", dir_.filePath("bin").toUtf8()),
+          temp_("TMPDIR", dir_.filePath("spool").toUtf8()) {}
+
+    bool ready() const { return made_ && !cp_.isEmpty(); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+    QString copy() const { return file("job.pdf"); }
+    QString spool() const { return file("spool"); }
+    // No lp at all on the path.
+    void remove() const { QFile::remove(file("bin/lp")); }
+    bool runs(const QString& lines) const {
+        QFile script(file("bin/lp"));
+        if (!script.open(QIODevice::WriteOnly))
+            return false;
+        script.write(QString("#!/bin/sh\nfor file; do :; done\n'%1' \"$file\" '%2'\n%3\n")
+                         .arg(cp_, copy(), lines)
+                         .toUtf8());
+        script.close();
+        return script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+private:
+    QString cp_;
+    QTemporaryDir dir_;
+    bool made_;
+    testing_support::EnvVar path_;
+    testing_support::EnvVar temp_;
+};
 
 // The editor with its print window on a recording printer.
 class PrintDataTest : public testing_support::EditorTest {
@@ -372,10 +446,14 @@ TEST_F(PrintDataTest, WithNoPrinterAnUnwritableDocumentsFolderIsReportedWithTheR
     report::QtReportPrinter pdf([] { return QString(); }, documents);
     printOn(pdf);
     startWithDefaults();
+    const QString note = "No printer: print jobs are saved as PDF files in " + documents +
+                         ". The folder cannot be made: " + std::strerror(ENOTDIR) + ".";
     withPrintData([&](PrintData& w) {
+        EXPECT_EQ(w.Label2->text(), note);
+        screenshot(w, "PrintData-no-printer-folder-blocked");
         click(w, "cmdPage", 2);
         EXPECT_TRUE(w.lblRequest->isHidden());
-        EXPECT_TRUE(w.Label2->text().contains(documents));
+        EXPECT_EQ(w.Label2->text(), note);
     });
     ASSERT_EQ(ui.boxes.size(), 1u);
     const std::string file =
@@ -383,6 +461,70 @@ TEST_F(PrintDataTest, WithNoPrinterAnUnwritableDocumentsFolderIsReportedWithTheR
             .toStdString();
     EXPECT_EQ(ui.boxes[0].text, "The report could not be printed.\nThe file " + file +
                                     " could not be written: " + std::strerror(ENOTDIR));
+}
+
+// A job whose file cannot be written whole fails with the system's reason: no
+// "Saved as", and neither a part of the file under its name nor a temporary
+// file beside it. The same job without the limit is written complete.
+TEST_F(PrintDataTest, WithNoPrinterAJobCutShortIsAnErrorAndLeavesNoFile) {
+    const QString documents = printWithoutPrinter();
+    const QString prefix = "DAD-370 Report " + QDate::currentDate().toString(Qt::ISODate);
+    withPrintData([&](PrintData& w) {
+        {
+            const FileSizeLimit limit(kCutShortAt);
+            click(w, "cmdPage", 1);
+        }
+        EXPECT_TRUE(w.lblRequest->isHidden());
+        EXPECT_FALSE(w.Timer1.enabled());
+        EXPECT_TRUE(Entries(documents).isEmpty());
+        screenshot(w, "PrintData-no-printer-cut-short");
+        click(w, "cmdPage", 1);
+        EXPECT_EQ(w.lblRequest->text(), "Saved as " + prefix + " 2.pdf");
+    });
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "The report could not be printed.\nThe file " +
+                                    QDir(documents).filePath(prefix + " 1.pdf").toStdString() +
+                                    " could not be written: " + std::strerror(EFBIG));
+    EXPECT_EQ(Entries(documents), QStringList{prefix + " 2.pdf"});
+    EXPECT_TRUE(CompletePdf(QDir(documents).filePath(prefix + " 2.pdf")));
+}
+
+// The note says the folder is made only where the first job can make it: the
+// nearest part of its path that is there must be a folder, not a file.
+TEST_F(PrintDataTest, WithNoPrinterTheNoteSaysWhetherTheFolderCanBeMade) {
+    struct FolderPrinter : RecordingPrinter {
+        std::string folder;
+        std::string FileFolder() override { return folder; }
+    } target;
+    // The folder lies in the scratch folder, which holds the folder "there"
+    // and the file "file"; after is what the note says after naming it.
+    struct Case {
+        const char* folder;
+        std::string after;
+    };
+    const std::string made = " The folder is made with the first job.";
+    const std::string blocked =
+        std::string(" The folder cannot be made: ") + std::strerror(ENOTDIR) + ".";
+    const Case cases[] = {
+        {"missing/two/deep", made}, {"there", ""}, {"file", blocked}, {"file/Documents", blocked},
+        {"file/two/deep", blocked},
+    };
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(scratch("there"))));
+    QFile file(QString::fromStdString(scratch("file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    printOn(target);
+    startWithDefaults();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        target.folder = scratch(c.folder);
+        withPrintData([&](PrintData& w) {
+            EXPECT_EQ(w.Label2->text().toStdString(),
+                      "No printer: print jobs are saved as PDF files in " + target.folder + "." +
+                          c.after);
+        });
+    }
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(scratch("missing"))));
 }
 
 int PdfPages(const QString& path) {
@@ -466,32 +608,20 @@ TEST_F(PrintDataTest, AJobForTheDefaultPrinterGoesThroughLpAndARefusalIsShown) {
          "The report could not be printed.\nThe print command lp was not found, so nothing "
          "went to the printer office."},
     };
-    QTemporaryDir dir;
-    for (const char* folder : {"bin", "spool"})
-        ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
-    const QString lp = dir.filePath("bin/lp");
-    const QString args = dir.filePath("args");
-    const QString copy = dir.filePath("job.pdf");
-    const QString cp = QStandardPaths::findExecutable("cp");
-    ASSERT_FALSE(cp.isEmpty());
-    const testing_support::EnvVar path("PATH", dir.filePath("bin").toUtf8());
-    const testing_support::EnvVar temp("TMPDIR", dir.filePath("spool").toUtf8());
+    const FakeLp lp;
+    ASSERT_TRUE(lp.ready());
+    const QString args = lp.file("args");
+    const QString copy = lp.copy();
     report::QtReportPrinter spooled([] { return QString("office"); });
     printOn(spooled);
     startWithDefaults();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const QString& file : {lp, args, copy})
+        lp.remove();
+        for (const QString& file : {args, copy})
             QFile::remove(file);
         if (c.lpEnds) {
-            QFile script(lp);
-            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-            script.write(QString("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n"
-                                 "for file; do :; done\n'%2' \"$file\" '%3'\n%4\n")
-                             .arg(args, cp, copy, c.lpEnds)
-                             .toUtf8());
-            script.close();
-            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            ASSERT_TRUE(lp.runs(QString("printf '%s\\n' \"$@\" > '%1'\n%2").arg(args, c.lpEnds)));
         }
         ui.boxes.clear();
         withPrintData([&](PrintData& w) {
@@ -514,13 +644,46 @@ TEST_F(PrintDataTest, AJobForTheDefaultPrinterGoesThroughLpAndARefusalIsShown) {
             const QStringList lpArgs = QString::fromUtf8(given.readAll()).split('\n');
             ASSERT_EQ(lpArgs.size(), 6) << lpArgs.join(' ').toStdString();
             EXPECT_EQ(lpArgs.mid(0, 4), (QStringList{"-d", "office", "-t", "DAD-370 Report"}));
-            EXPECT_TRUE(lpArgs[4].startsWith(dir.filePath("spool/"))) << lpArgs[4].toStdString();
+            EXPECT_TRUE(lpArgs[4].startsWith(lp.spool() + "/")) << lpArgs[4].toStdString();
             EXPECT_EQ(PdfPages(copy), 1);
         }
         // The job's temporary file is gone, whatever became of the job.
-        EXPECT_TRUE(QDir(dir.filePath("spool")).isEmpty());
+        EXPECT_TRUE(Entries(lp.spool()).isEmpty());
     }
     EXPECT_TRUE(spooled.PdfFiles().isEmpty());
+}
+
+// A job for the printer whose temporary file cannot be written whole is an
+// error with the system's reason, and lp is never handed a part of a job.
+TEST_F(PrintDataTest, AJobForTheDefaultPrinterCutShortNeverGoesToLp) {
+    const FakeLp lp;
+    ASSERT_TRUE(lp.ready());
+    const QString called = lp.file("called");
+    ASSERT_TRUE(lp.runs(QString(": > '%1'").arg(called)));
+    report::QtReportPrinter spooled([] { return QString("office"); });
+    printOn(spooled);
+    startWithDefaults();
+    withPrintData([&](PrintData& w) {
+        {
+            const FileSizeLimit limit(kCutShortAt);
+            click(w, "cmdPage", 1);
+        }
+        EXPECT_TRUE(w.lblRequest->isHidden());
+        EXPECT_FALSE(QFileInfo::exists(called));
+        EXPECT_TRUE(Entries(lp.spool()).isEmpty());
+        click(w, "cmdPage", 1);
+    });
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    const std::string box = ui.boxes[0].text;
+    const std::string head =
+        "The report could not be printed.\nThe print job for the printer office could not be "
+        "written to the temporary file " +
+        lp.spool().toStdString() + "/";
+    EXPECT_EQ(box.substr(0, head.size()), head);
+    EXPECT_TRUE(box.ends_with(std::string("/report.pdf: ") + std::strerror(EFBIG))) << box;
+    EXPECT_TRUE(QFileInfo::exists(called)) << "the job without the limit went to lp";
+    EXPECT_TRUE(CompletePdf(lp.copy()));
+    EXPECT_TRUE(Entries(lp.spool()).isEmpty());
 }
 
 TEST(QtReportPrinterTest, AJobLongerThanAPageGoesOnOnANewPage) {
