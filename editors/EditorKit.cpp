@@ -1,11 +1,18 @@
 #include "editors/EditorKit.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QDropEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,87 +28,181 @@
 namespace editors {
 namespace {
 
-// The box's line control applies what validate() makes of each edit (typing, a
-// paste, a drop, an input method's text), so the text is mended there, and
-// only then cut to the box's limit: the line control's own limit would cut a
-// paste before its line breaks and refused characters are taken out. The
-// length is checked here alone.
+// What the data file can hold of text: a line break (CR LF, LF or CR) becomes
+// one blank, and a character Windows-1252 lacks is left out, a lone half of a
+// surrogate pair too; refused tells whether anything was left out. A cursor
+// position in text stays after what stood before it.
+QString FileText(const QString& text, bool& refused, int* cursor = nullptr) {
+    QString kept;
+    kept.reserve(text.size());
+    refused = false;
+    const int pos = cursor ? *cursor : 0;
+    for (int i = 0; i < text.size();) {
+        int units = 1;
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            units = 2;
+        else if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            units = 2;
+        const QString character = text.mid(i, units);
+        int dropped = 0;
+        if (character[0] == u'\r' || character[0] == u'\n') {
+            kept += u' ';
+            dropped = units - 1;
+        } else if (!(units == 1 && character[0].isSurrogate()) &&
+                   model::FitsCp1252(character.toStdString())) {
+            kept += character;
+        } else {
+            refused = true;
+            dropped = units;
+        }
+        if (cursor && i < pos)
+            *cursor -= std::min(dropped, pos - i);
+        i += units;
+    }
+    return kept;
+}
+
+// The box's line control applies what validate() makes of each edit (typing,
+// an input method's text, a paste or drop that reaches it unmended), so the
+// text is mended there.
 class FileTextValidator : public QValidator {
 public:
-    FileTextValidator(QLineEdit& box, platform::MessageBoxes& ui, int maxLength)
-        : QValidator(&box),
-          ui_(ui),
-          maxLength_(maxLength),
-          before_(box.text()),
-          modifiedBefore_(box.isModified()) {
-        box.setMaxLength(kNoLimit);
-        // Mending an edit sets the text anew, which clears the box's modified
-        // flag: an edit that changed the text leaves the box modified, one
-        // that changed nothing (a refused character, a key at the limit)
-        // leaves the flag as it was.
-        connect(&box, &QLineEdit::textEdited, this, [this, &box](const QString& text) {
-            box.setModified(modifiedBefore_ || text != before_);
-        });
-        connect(&box, &QLineEdit::textChanged, this, [this, &box](const QString& text) {
-            before_ = text;
-            modifiedBefore_ = box.isModified();
-        });
+    FileTextValidator(QLineEdit& box, platform::MessageBoxes& ui)
+        : QValidator(&box), box_(box), ui_(ui), shown_(box.text()) {
+        connect(&box, &QLineEdit::textChanged, this,
+                [this](const QString& text) { shown_ = text; });
     }
 
     State validate(QString& input, int& pos) const override {
-        QString kept;
-        kept.reserve(input.size());
-        int cursor = pos;
         bool refused = false;
-        for (int i = 0; i < input.size();) {
-            int units = 1;
-            if (input[i] == u'\r' && i + 1 < input.size() && input[i + 1] == u'\n')
-                units = 2;
-            else if (input[i].isHighSurrogate() && i + 1 < input.size() &&
-                     input[i + 1].isLowSurrogate())
-                units = 2;
-            const QString character = input.mid(i, units);
-            int dropped = 0;
-            if (character[0] == u'\r' || character[0] == u'\n') {
-                kept += u' ';
-                dropped = units - 1;
-            } else if (!(units == 1 && character[0].isSurrogate()) &&
-                       model::FitsCp1252(character.toStdString())) {
-                kept += character;
-            } else {
-                // A lone half of a pair is no character at all.
-                refused = true;
-                dropped = units;
-            }
-            // The cursor stays after what stood before it.
-            if (i < pos)
-                cursor -= std::min(dropped, pos - i);
-            i += units;
-        }
+        QString kept = FileText(input, refused, &pos);
         if (refused)
             ui_.beep();
-        // What is kept holds only characters of the code page, one unit each.
-        // Over the limit, the end of what was just put in goes, as it stands
-        // before the cursor: a key typed at the limit changes nothing.
-        if (maxLength_ > 0 && kept.size() > maxLength_) {
-            const qsizetype excess = kept.size() - maxLength_;
-            const qsizetype beforeCursor = std::min<qsizetype>(excess, cursor);
-            kept.remove(cursor - beforeCursor, beforeCursor);
-            cursor -= static_cast<int>(beforeCursor);
-            kept.truncate(maxLength_);
-        }
+        // An edit that the mend leaves with nothing to change (a refused
+        // character typed) is dropped whole, as the box drops a key at its
+        // length limit, so the box keeps its undo history and modified flag.
+        // Text the program sets has no undo step and is always mended.
+        if (kept == shown_ && input != shown_ && box_.isUndoAvailable())
+            return Invalid;
         input = kept;
-        pos = cursor;
         return Acceptable;
     }
 
 private:
-    static constexpr int kNoLimit = 32767;  // the line control's own default
-
+    QLineEdit& box_;
     platform::MessageBoxes& ui_;
-    int maxLength_;
-    QString before_;
-    bool modifiedBefore_;
+    QString shown_;  // the box's text before the edit being validated
+};
+
+// Pastes and drops are mended on the way in, so that the box's own length
+// limit cuts the mended text (a line break made one blank, refused characters
+// gone, never half a character) and the edit stays one the box can undo. Text
+// that needs no mending is left to the box.
+class MendedPaste : public QObject {
+public:
+    MendedPaste(QLineEdit& box, platform::MessageBoxes& ui) : QObject(&box), box_(box), ui_(ui) {
+        box.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &box_ || box_.isReadOnly())
+            return false;
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
+                       insertMended(QGuiApplication::clipboard()->text());
+            case QEvent::MouseButtonRelease:
+                // The middle button pastes the mouse selection (X11).
+                if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
+                    !QGuiApplication::clipboard()->supportsSelection())
+                    return false;
+                return insertMended(QGuiApplication::clipboard()->text(QClipboard::Selection),
+                                    true);
+            case QEvent::ContextMenu:
+                showMenu(*static_cast<QContextMenuEvent*>(event));
+                return true;
+            case QEvent::Drop:
+                return dropMended(*static_cast<QDropEvent*>(event));
+            default:
+                return false;
+        }
+    }
+
+private:
+    // Puts text in where a paste puts it, mended; false, leaving the paste to
+    // the box, when the mend changes nothing.
+    bool insertMended(const QString& text, bool deselectFirst = false) {
+        bool refused = false;
+        const QString mended = FileText(text, refused);
+        if (mended == text)
+            return false;
+        if (refused)
+            ui_.beep();
+        if (deselectFirst)
+            box_.deselect();
+        separateUndoStep();
+        box_.insert(mended);
+        separateUndoStep();
+        return true;
+    }
+
+    // A paste is an undo step of its own, apart from the typing around it. The
+    // box starts a new step where its cursor moves, so the cursor steps aside
+    // and back; a selection that the paste replaces starts one anyway.
+    void separateUndoStep() {
+        if (box_.hasSelectedText())
+            return;
+        const int at = box_.cursorPosition();
+        const int aside = at > 0 ? at - 1 : at + 1;
+        if (aside > box_.text().size())
+            return;
+        box_.setCursorPosition(aside);
+        box_.setCursorPosition(at);
+    }
+
+    // The box's own menu, its Paste mended.
+    void showMenu(const QContextMenuEvent& event) {
+        QMenu* menu = box_.createStandardContextMenu();
+        // The menu's Paste carries the caption the box gives it, in the user's language.
+        const QString caption = QLineEdit::tr("&Paste");
+        for (QAction* action : menu->actions()) {
+            if (!action->text().startsWith(caption))
+                continue;
+            QObject::disconnect(action, &QAction::triggered, &box_, nullptr);
+            connect(action, &QAction::triggered, &box_, [this] {
+                if (!insertMended(QGuiApplication::clipboard()->text()))
+                    box_.paste();
+            });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event.globalPos());
+    }
+
+    // The drop handed to the box with its text mended.
+    bool dropMended(QDropEvent& event) {
+        if (!event.mimeData()->hasText())
+            return false;
+        const QString text = event.mimeData()->text();
+        bool refused = false;
+        const QString mendedText = FileText(text, refused);
+        if (mendedText == text)
+            return false;
+        if (refused)
+            ui_.beep();
+        QMimeData data;
+        data.setText(mendedText);
+        QDropEvent mended(event.position(), event.possibleActions(), &data, event.buttons(),
+                          event.modifiers());
+        mended.setDropAction(event.dropAction());
+        QCoreApplication::sendEvent(&box_, &mended);
+        event.setDropAction(mended.dropAction());
+        event.setAccepted(mended.isAccepted());
+        return true;
+    }
+
+    QLineEdit& box_;
+    platform::MessageBoxes& ui_;
 };
 
 // The character a key press types, as a key filter sees it; 0 for keys that
@@ -229,8 +330,14 @@ std::string SelectedCode(const QComboBox& box, const std::string& stored) {
     return std::to_string(box.currentData(context::kItemDataRole).toInt());
 }
 
-void takeFileTextOnly(QLineEdit& box, platform::MessageBoxes& ui, int maxLength) {
-    box.setValidator(new FileTextValidator(box, ui, maxLength));
+void takeFileTextOnly(QLineEdit& box, platform::MessageBoxes& ui) {
+    box.setValidator(new FileTextValidator(box, ui));
+    // A box that only typing fills refuses pastes and drops itself.
+    if (!qobject_cast<KeyFilterBox*>(&box))
+        new MendedPaste(box, ui);
+    // Mending an edit sets the text anew, which would clear the box's
+    // modified flag; the user did edit it.
+    QObject::connect(&box, &QLineEdit::textEdited, &box, [&box] { box.setModified(true); });
 }
 
 void takeFileTextOnly(QComboBox& box, platform::MessageBoxes& ui) {

@@ -54,14 +54,12 @@ std::string SelectedCode(const QComboBox& box, const std::string& stored);
 
 // A box where text is typed or pasted takes only what the data file can hold:
 // a line break (CR LF, LF or CR) becomes one blank, and a character that
-// Windows-1252 lacks is not taken, with a beep. Only then is the text held to
-// maxLength characters (0: no limit), cutting off the end of what was put in,
-// so a paste keeps all that fits once mended. Typing and pasting anything else
-// work as usual. Every box of the editors that takes typed text, an editable
-// combo box's included, is set up so (a combo box once it is editable); the
-// limit is set here, not with the box's own maximum length, which would cut
-// a paste before it is mended.
-void takeFileTextOnly(QLineEdit& box, platform::MessageBoxes& ui, int maxLength = 0);
+// Windows-1252 lacks is not taken, with a beep. A paste or drop is mended
+// before the box's maximum length cuts it, so all that fits once mended goes
+// in. Typing and pasting anything else work as usual, up to the box's maximum
+// length. Every box of the editors that takes typed text, an editable combo
+// box's included, is set up so (a combo box once it is editable).
+void takeFileTextOnly(QLineEdit& box, platform::MessageBoxes& ui);
 void takeFileTextOnly(QComboBox& box, platform::MessageBoxes& ui);
 
 // A box that only typing fills, each typed character through the window's key

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kHelpTopic = 80;
 constexpr int kFirstEntry = 30;
-constexpr int kTimeLength = 4;  // hhmm
 
 QFrame* makeLine(QWidget* parent) {
     auto* line = new QFrame(parent);
@@ -106,9 +105,10 @@ void Scheduler::buildControls() {
             return KeyAscii;
         };
         txtTime[r] = platform::named(new KeyFilterBox(timeKey, this), "txtTime", r);
+        txtTime[r]->setMaxLength(4);
         txtTime[r]->setFixedWidth(txtTime[r]->fontMetrics().horizontalAdvance("8888") + 16);
         txtTime[r]->setAlignment(Qt::AlignCenter);
-        takeFileTextOnly(*txtTime[r], ctx_.ui, kTimeLength);
+        takeFileTextOnly(*txtTime[r], ctx_.ui);
         cmbDOW[r] = platform::named(new QComboBox(this), "cmbDOW", r);
         cmbMonth[r] = platform::named(new QComboBox(this), "cmbMonth", r);
         cmbDOM[r] = platform::named(new QComboBox(this), "cmbDOM", r);

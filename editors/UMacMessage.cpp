@@ -30,7 +30,8 @@ UMacMessage::UMacMessage(context::AppContext& ctx) : ctx_(ctx) {
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);
     Text1 = platform::named(new QLineEdit(this), "Text1");
-    takeFileTextOnly(*Text1, ctx_.ui, kMaxMessageLength);
+    Text1->setMaxLength(kMaxMessageLength);
+    takeFileTextOnly(*Text1, ctx_.ui);
     Text1->setMinimumWidth(
         Text1->fontMetrics().horizontalAdvance(QString(kMaxMessageLength, QChar('n'))) + 16);
     lblLength = platform::named(new QLabel("Message length = ", this), "lblLength");

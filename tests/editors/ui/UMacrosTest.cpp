@@ -1,10 +1,16 @@
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -411,6 +417,110 @@ TEST_F(UMacrosTest, APasteAtTheLimitKeepsAllThatFitsOnceMended) {
     EXPECT_EQ(ctx->config.UserMacroIds[0], std::string(64, 'b'));
     EXPECT_EQ(ctx->config.UserMacroIds[1], m70);
     EXPECT_EQ(savedAndReadBack().UserMacroIds, ctx->config.UserMacroIds);
+}
+
+// The limit and the mend leave the box's undo as the box keeps it: a key at
+// the limit or a refused character changes nothing there, and a paste, cut or
+// mended, goes back in one step.
+TEST_F(UMacrosTest, EditsAtTheLimitAreUndoneAsTheBoxUndoes) {
+    ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
+        auto& w = dynamic_cast<UMacros&>(d);
+        answerNextModal([&](QDialog& m) {
+            auto& dialog = dynamic_cast<UMacMessage&>(m);
+            QLineEdit& box = *dialog.Text1;
+            box.setFocus();
+            box.clear();
+            const QString typed(60, u'a');
+            typeCharacters(box, typed);
+            const auto paste = [&](const QString& text) {
+                QApplication::clipboard()->setText(text);
+                QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+            };
+            const auto undo = [&] { QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier); };
+
+            paste("bcdefgh");
+            EXPECT_EQ(box.text(), typed + "bcdef");
+            typeCharacters(box, "xΩ");
+            EXPECT_EQ(box.text(), typed + "bcdef");
+            undo();
+            EXPECT_EQ(box.text(), typed);
+
+            paste("\r\nyz🙂!");
+            EXPECT_EQ(box.text(), typed + " yz!");
+            undo();
+            EXPECT_EQ(box.text(), typed);
+            undo();
+            EXPECT_EQ(box.text(), "");
+
+            typeCharacters(box, "abc");
+            paste("\nd");
+            typeCharacters(box, "e");
+            EXPECT_EQ(box.text(), "abc de");
+            undo();
+            EXPECT_EQ(box.text(), "abc d");
+            undo();
+            EXPECT_EQ(box.text(), "abc");
+            click(dialog, "cmdCancel");
+        });
+        click(w, "cmdID", 0);
+    }));
+}
+
+// Every other way text comes in is mended too: the box's own menu, a drop and
+// an input method.
+TEST_F(UMacrosTest, TheMenuADropAndAnInputMethodAreMendedToo) {
+    ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
+        auto& w = dynamic_cast<UMacros&>(d);
+        answerNextModal([&](QDialog& m) {
+            auto& dialog = dynamic_cast<UMacMessage&>(m);
+            QLineEdit& box = *dialog.Text1;
+            box.setFocus();
+
+            box.setText(QString(62, u'm'));
+            QApplication::clipboard()->setText("\r\nΩyz");
+            QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                        box.mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(&box, &menuEvent);
+            QMenu* menu = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* candidate = qobject_cast<QMenu*>(top);
+                    candidate && candidate->isVisible())
+                    menu = candidate;
+            ASSERT_NE(menu, nullptr);
+            QAction* pasteAction = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                    pasteAction = action;
+            ASSERT_NE(pasteAction, nullptr);
+            pasteAction->trigger();
+            menu->close();
+            EXPECT_EQ(box.text(), QString(62, u'm') + " yz");
+
+            box.setText(QString(62, u'd'));
+            QMimeData dropped;
+            dropped.setText("\nΩ🙂ef");
+            const QPoint at(box.width() - 2, box.height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box, &drop);
+            EXPECT_TRUE(drop.isAccepted());
+            EXPECT_EQ(box.text(), QString(62, u'd') + " ef");
+
+            box.setText(QString(64, u'i'));
+            const int beepsBefore = ui.beeps;
+            for (const QString commit : {"Ω", "🙂", "\n"}) {
+                QInputMethodEvent typed;
+                typed.setCommitString(commit);
+                QApplication::sendEvent(&box, &typed);
+            }
+            EXPECT_EQ(box.text(), QString(64, u'i') + " ");
+            EXPECT_EQ(ui.beeps - beepsBefore, 2);
+            EXPECT_TRUE(box.hasAcceptableInput());
+            click(dialog, "cmdCancel");
+        });
+        click(w, "cmdID", 0);
+    }));
 }
 
 // Text from the configuration is shown as it stands, never as markup.
