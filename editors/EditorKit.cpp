@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
+#include <optional>
 
 #include "context/QtItemList.h"
 #include "editors/logic/KeyCodes.h"
@@ -130,19 +131,28 @@ protected:
     }
 
 private:
+    // The text mended, with a beep for what was refused; nothing when the
+    // mend changes nothing.
+    std::optional<QString> mend(const QString& text) {
+        bool refused = false;
+        QString mended = FileText(text, refused);
+        if (mended == text)
+            return std::nullopt;
+        if (refused)
+            ui_.beep();
+        return mended;
+    }
+
     // Puts text in where a paste puts it, mended; false, leaving the paste to
     // the box, when the mend changes nothing.
     bool insertMended(const QString& text, bool deselectFirst = false) {
-        bool refused = false;
-        const QString mended = FileText(text, refused);
-        if (mended == text)
+        const std::optional<QString> mended = mend(text);
+        if (!mended)
             return false;
-        if (refused)
-            ui_.beep();
         if (deselectFirst)
             box_.deselect();
         separateUndoStep();
-        box_.insert(mended);
+        box_.insert(*mended);
         separateUndoStep();
         return true;
     }
@@ -183,15 +193,11 @@ private:
     bool dropMended(QDropEvent& event) {
         if (!event.mimeData()->hasText())
             return false;
-        const QString text = event.mimeData()->text();
-        bool refused = false;
-        const QString mendedText = FileText(text, refused);
-        if (mendedText == text)
+        const std::optional<QString> text = mend(event.mimeData()->text());
+        if (!text)
             return false;
-        if (refused)
-            ui_.beep();
         QMimeData data;
-        data.setText(mendedText);
+        data.setText(*text);
         QDropEvent mended(event.position(), event.possibleActions(), &data, event.buttons(),
                           event.modifiers());
         mended.setDropAction(event.dropAction());

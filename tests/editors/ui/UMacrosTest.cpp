@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 #include "MacroEditorTest.h"
 #include "context/HelpText.h"
@@ -47,6 +48,16 @@ protected:
                 screenshot(dialog, shot);
             click(dialog, button);
             EXPECT_FALSE(dialog.isVisible());
+        });
+    }
+
+    // Answers the message dialog that opens next with edit, given the dialog
+    // and its text box, which has the focus.
+    void editNextMessage(const std::function<void(UMacMessage&, QLineEdit&)>& edit) {
+        answerNextModal([edit](QDialog& d) {
+            auto& dialog = dynamic_cast<UMacMessage&>(d);
+            dialog.Text1->setFocus();
+            edit(dialog, *dialog.Text1);
         });
     }
 };
@@ -312,10 +323,7 @@ void typeCharacters(QWidget& box, const QString& text) {
 TEST_F(UMacrosTest, APastedLineBreakAndForeignCharactersNeverReachTheFile) {
     ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
         auto& w = dynamic_cast<UMacros&>(d);
-        answerNextModal([&](QDialog& m) {
-            auto& dialog = dynamic_cast<UMacMessage&>(m);
-            QLineEdit& box = *dialog.Text1;
-            box.setFocus();
+        editNextMessage([&](UMacMessage& dialog, QLineEdit& box) {
             box.selectAll();
             const struct {
                 QString pasted;
@@ -378,10 +386,7 @@ TEST_F(UMacrosTest, APasteAtTheLimitKeepsAllThatFitsOnceMended) {
     ctx->config.UserMacroIds[1] = m70;
     ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
         auto& w = dynamic_cast<UMacros&>(d);
-        answerNextModal([&](QDialog& m) {
-            auto& dialog = dynamic_cast<UMacMessage&>(m);
-            QLineEdit& box = *dialog.Text1;
-            box.setFocus();
+        editNextMessage([&](UMacMessage& dialog, QLineEdit& box) {
             // Into the middle, only what fits goes in, and a key at the limit
             // changes nothing.
             box.setText(QString(63, u'a'));
@@ -403,10 +408,7 @@ TEST_F(UMacrosTest, APasteAtTheLimitKeepsAllThatFitsOnceMended) {
         click(w, "cmdID", 0);
         // A stored message longer than the box stays whole when nothing typed
         // changes what the box shows.
-        answerNextModal([&](QDialog& m) {
-            auto& dialog = dynamic_cast<UMacMessage&>(m);
-            QLineEdit& box = *dialog.Text1;
-            box.setFocus();
+        editNextMessage([&](UMacMessage& dialog, QLineEdit& box) {
             box.end(false);
             typeCharacters(box, "xΩ");
             EXPECT_EQ(box.text().toStdString(), m70.substr(0, 65));
@@ -425,10 +427,7 @@ TEST_F(UMacrosTest, APasteAtTheLimitKeepsAllThatFitsOnceMended) {
 TEST_F(UMacrosTest, EditsAtTheLimitAreUndoneAsTheBoxUndoes) {
     ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
         auto& w = dynamic_cast<UMacros&>(d);
-        answerNextModal([&](QDialog& m) {
-            auto& dialog = dynamic_cast<UMacMessage&>(m);
-            QLineEdit& box = *dialog.Text1;
-            box.setFocus();
+        editNextMessage([&](UMacMessage& dialog, QLineEdit& box) {
             box.clear();
             const QString typed(60, u'a');
             typeCharacters(box, typed);
@@ -471,11 +470,7 @@ TEST_F(UMacrosTest, EditsAtTheLimitAreUndoneAsTheBoxUndoes) {
 TEST_F(UMacrosTest, TheMenuADropAndAnInputMethodAreMendedToo) {
     ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
         auto& w = dynamic_cast<UMacros&>(d);
-        answerNextModal([&](QDialog& m) {
-            auto& dialog = dynamic_cast<UMacMessage&>(m);
-            QLineEdit& box = *dialog.Text1;
-            box.setFocus();
-
+        editNextMessage([&](UMacMessage& dialog, QLineEdit& box) {
             box.setText(QString(62, u'm'));
             QApplication::clipboard()->setText("\r\nΩyz");
             QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
