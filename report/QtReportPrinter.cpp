@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace report {
 namespace {
@@ -188,8 +191,13 @@ void QtReportPrinter::BeginJob() {
     QString path;
     if (toPdf) {
         path = jobTarget_ = FreePdfPath();
-        // The print window says that the folder is made with the first job.
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        // A missing folder is made with the first job; where it cannot be,
+        // the file system says why.
+        std::error_code made;
+        std::filesystem::create_directories(
+            QFile::encodeName(QFileInfo(path).absolutePath()).toStdString(), made);
+        if (made)
+            fail(NotWritten(path, QString(), QString::fromStdString(made.message())));
     } else {
         jobTarget_ = printerName;
         spool_ = std::make_unique<QTemporaryDir>();
