@@ -201,10 +201,11 @@ int CreateTempFile(const std::filesystem::path& target, std::string& tempPath) {
     return -1;
 }
 
-// Writes `bytes` to the open file, on to the disk, and closes it.
-int WriteSyncClose(int fd, const std::string& bytes) {
+// Writes `bytes` to the open file, cuts off what lay beyond them when it
+// overwrites an old file, puts it on the disk and closes it.
+int WriteSyncClose(int fd, const std::string& bytes, bool overwrites) {
     int error = WriteAll(fd, bytes);
-    if (!error && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+    if (!error && overwrites && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
         error = errno;
     if (!error && ::fsync(fd) != 0)
         error = errno;
@@ -218,7 +219,7 @@ int WriteSyncClose(int fd, const std::string& bytes) {
 // leaves at worst a mix, which is reported.
 int WriteInPlace(const std::filesystem::path& target, const std::string& bytes) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-    return fd < 0 ? errno : WriteSyncClose(fd, bytes);
+    return fd < 0 ? errno : WriteSyncClose(fd, bytes, true);
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
@@ -312,7 +313,7 @@ bool WriteDataFile(const Config& config, const std::string& path, std::string* n
     if (error)
         ::close(fd);
     else
-        error = WriteSyncClose(fd, bytes);
+        error = WriteSyncClose(fd, bytes, false);
     if (!error && std::rename(tempPath.c_str(), target.c_str()) != 0)
         error = errno;
     if (error) {
