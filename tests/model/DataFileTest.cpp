@@ -14,6 +14,7 @@
 #include "model/CodePage.h"
 #include "model/Config.h"
 #include "model/DataFile.h"
+#include "support/FileSizeLimit.h"
 
 using namespace model;
 using namespace model_test;
@@ -525,16 +526,12 @@ TEST_F(DataFileTest, SaveFailingPartWayKeepsThePreviousFile) {
     WriteBytes(target, "previous");
 
     // A file size limit below the file's size makes the write fail part-way, as a full disk would.
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     int error = 0;
-    const bool ok = WriteDataFile(DefaultModel(), target.string(), nullptr, &error);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    ::signal(SIGXFSZ, oldHandler);
+    bool ok = false;
+    {
+        const testing_support::FileSizeLimit limit(4096);
+        ok = WriteDataFile(DefaultModel(), target.string(), nullptr, &error);
+    }
 
     EXPECT_FALSE(ok);
     EXPECT_EQ(error, EFBIG);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
@@ -17,13 +16,13 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <memory>
 
 #include "RecordingPrinter.h"
 #include "report/PrintData.h"
 #include "report/QtReportPrinter.h"
+#include "support/FileSizeLimit.h"
 #include "support/editor/EditorFixture.h"
 #include "support/qt/EnvVar.h"
 
@@ -31,26 +30,7 @@ namespace {
 
 using report::PrintData;
 using report::testing::RecordingPrinter;
-
-// A file-size limit for one scope, standing in for a full disk: a write past
-// it fails part-way with the system's reason instead of stopping the test.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : oldHandler_(::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit small = saved_;
-        small.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int);
-};
+using testing_support::FileSizeLimit;
 
 // Well inside a report's PDF file, fonts and all.
 constexpr rlim_t kCutShortAt = 2048;
