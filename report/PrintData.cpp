@@ -1,11 +1,7 @@
 #include "report/PrintData.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QCheckBox>
 #include <QDate>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,9 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 
 #include "context/AppContext.h"
 #include "platform/qt/WindowKit.h"
@@ -42,28 +36,6 @@ std::optional<float> StoredPoints(const std::string& size) {
     if (error != std::errc() || end != size.data() + size.size() || !(points > 0))
         return std::nullopt;
     return points;
-}
-
-// Why a missing folder cannot be made, found without making anything: the
-// nearest part of its path that exists must be a folder the user may write
-// in. Empty when the first job can make it.
-QString WhyFolderCannotBeMade(const QString& folder) {
-    const auto reason = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
-    for (QString path = QDir::cleanPath(QDir(folder).absolutePath());;
-         path = QFileInfo(path).path()) {
-        const QByteArray name = QFile::encodeName(path);
-        struct stat found {};
-        if (::stat(name.constData(), &found) == 0) {
-            if (!S_ISDIR(found.st_mode))
-                return reason(ENOTDIR);
-            return ::access(name.constData(), W_OK | X_OK) == 0 ? QString() : reason(errno);
-        }
-        // A file in place of a folder on the way (ENOTDIR) or a folder that
-        // may not be searched stops here; a missing one is made in its turn.
-        const int error = errno;
-        if (error != ENOENT || path == QFileInfo(path).path())
-            return reason(error);
-    }
 }
 
 }  // namespace

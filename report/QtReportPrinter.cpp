@@ -1,5 +1,6 @@
 #include "report/QtReportPrinter.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QBuffer>
 #include <QDate>
@@ -110,6 +111,25 @@ QString SystemDefaultPrinter() {
 
 QString DocumentsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString WhyFolderCannotBeMade(const QString& folder) {
+    const auto reason = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    for (QString path = QDir::cleanPath(QDir(folder).absolutePath());;
+         path = QFileInfo(path).path()) {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat found {};
+        if (::stat(name.constData(), &found) == 0) {
+            if (!S_ISDIR(found.st_mode))
+                return reason(ENOTDIR);
+            return ::access(name.constData(), W_OK | X_OK) == 0 ? QString() : reason(errno);
+        }
+        // A file in place of a folder on the way (ENOTDIR) or a folder that
+        // may not be searched stops here; a missing one is made in its turn.
+        const int error = errno;
+        if (error != ENOENT || path == QFileInfo(path).path())
+            return reason(error);
+    }
 }
 
 QtReportPrinter::QtReportPrinter(PrinterLookup defaultPrinter, QString documents)

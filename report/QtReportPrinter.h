@@ -20,6 +20,10 @@ using PrinterLookup = std::function<QString()>;
 QString SystemDefaultPrinter();
 // The user's documents folder, where jobs go when there is no printer.
 QString DocumentsFolder();
+// Why the first job could not make a missing folder, found without making
+// anything: the nearest part of its path that exists must be a folder the
+// user may write in. Empty when the job can make it.
+QString WhyFolderCannotBeMade(const QString& folder);
 
 // The report on paper: each job goes to the default printer, drawn as a PDF
 // file that the print system's lp command then takes, so that a job the print
