@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -64,7 +65,7 @@ QString FileText(const QString& text, bool& refused, int* cursor = nullptr) {
 }
 
 // The box's line control applies what validate() makes of each edit (typing,
-// an input method's text, a paste or drop that reaches it unmended), so the
+// and a paste, drop or input method's text that reaches it unmended), so the
 // text is mended there.
 class FileTextValidator : public QValidator {
 public:
@@ -95,10 +96,10 @@ private:
     QString shown_;  // the box's text before the edit being validated
 };
 
-// Pastes and drops are mended on the way in, so that the box's own length
-// limit cuts the mended text (a line break made one blank, refused characters
-// gone, never half a character) and the edit stays one the box can undo. Text
-// that needs no mending is left to the box.
+// Pastes, drops and an input method's text are mended on the way in, so that
+// the box's own length limit cuts the mended text (a line break made one
+// blank, refused characters gone, never half a character) and the edit stays
+// one the box can undo. Text that needs no mending is left to the box.
 class MendedPaste : public QObject {
 public:
     MendedPaste(QLineEdit& box, platform::MessageBoxes& ui) : QObject(&box), box_(box), ui_(ui) {
@@ -110,9 +111,11 @@ protected:
         if (watched != &box_ || box_.isReadOnly())
             return false;
         switch (event->type()) {
-            case QEvent::KeyPress:
-                return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
-                       insertMended(QGuiApplication::clipboard()->text());
+            case QEvent::KeyPress: {
+                const std::optional<QClipboard::Mode> source =
+                    pasteSource(*static_cast<QKeyEvent*>(event));
+                return source && insertMended(QGuiApplication::clipboard()->text(*source));
+            }
             case QEvent::MouseButtonRelease:
                 // The middle button pastes the mouse selection (X11).
                 if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
@@ -125,6 +128,8 @@ protected:
                 return true;
             case QEvent::Drop:
                 return dropMended(*static_cast<QDropEvent*>(event));
+            case QEvent::InputMethod:
+                return commitMended(*static_cast<QInputMethodEvent*>(event));
             default:
                 return false;
         }
@@ -203,6 +208,19 @@ private:
         mended.setDropAction(event.dropAction());
         QCoreApplication::sendEvent(&box_, &mended);
         event.setDropAction(mended.dropAction());
+        event.setAccepted(mended.isAccepted());
+        return true;
+    }
+
+    // The input method's text handed to the box mended; its pre-edit text and
+    // what it replaces stay as they are.
+    bool commitMended(QInputMethodEvent& event) {
+        const std::optional<QString> text = mend(event.commitString());
+        if (!text)
+            return false;
+        QInputMethodEvent mended(event.preeditString(), event.attributes());
+        mended.setCommitString(*text, event.replacementStart(), event.replacementLength());
+        QCoreApplication::sendEvent(&box_, &mended);
         event.setAccepted(mended.isAccepted());
         return true;
     }
@@ -344,6 +362,20 @@ void takeFileTextOnly(QLineEdit& box, platform::MessageBoxes& ui) {
     // Mending an edit sets the text anew, which would clear the box's
     // modified flag; the user did edit it.
     QObject::connect(&box, &QLineEdit::textEdited, &box, [&box] { box.setModified(true); });
+}
+
+std::optional<QClipboard::Mode> pasteSource(const QKeyEvent& key,
+                                            const QList<QKeySequence>& pasteKeys) {
+    // As QKeyEvent::matches: the keypad and group switch make no difference.
+    const Qt::KeyboardModifiers modifiers =
+        key.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    if (!pasteKeys.contains(QKeySequence(QKeyCombination(modifiers, Qt::Key(key.key())))))
+        return std::nullopt;
+    // Only the X11 schemes bind this key to Paste, and there the line edit
+    // pastes the mouse selection with it.
+    if (key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && key.key() == Qt::Key_Insert)
+        return QClipboard::Selection;
+    return QClipboard::Clipboard;
 }
 
 void takeFileTextOnly(QComboBox& box, platform::MessageBoxes& ui) {

@@ -1,10 +1,14 @@
 #pragma once
 // Pieces the editor windows share: the value box a click hands to a popup, and
 // the help box.
+#include <QClipboard>
 #include <QColor>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,6 +17,7 @@
 class QComboBox;
 class QDialog;
 class QGridLayout;
+class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -54,13 +59,22 @@ std::string SelectedCode(const QComboBox& box, const std::string& stored);
 
 // A box where text is typed or pasted takes only what the data file can hold:
 // a line break (CR LF, LF or CR) becomes one blank, and a character that
-// Windows-1252 lacks is not taken, with a beep. A paste or drop is mended
-// before the box's maximum length cuts it, so all that fits once mended goes
-// in. Typing and pasting anything else work as usual, up to the box's maximum
-// length. Every box of the editors that takes typed text, an editable combo
-// box's included, is set up so (a combo box once it is editable).
+// Windows-1252 lacks is not taken, with a beep. A paste, a drop or an input
+// method's text is mended before the box's maximum length cuts it, so all that
+// fits once mended goes in. Typing and pasting anything else work as usual, up
+// to the box's maximum length. Every box of the editors that takes typed text,
+// an editable combo box's included, is set up so (a combo box once it is
+// editable).
 void takeFileTextOnly(QLineEdit& box, platform::MessageBoxes& ui);
 void takeFileTextOnly(QComboBox& box, platform::MessageBoxes& ui);
+
+// Where a paste key takes its text, as a line edit takes it: Ctrl+Shift+Insert
+// the mouse selection where the keyboard scheme binds it to Paste (the X11
+// schemes do), every other paste key the clipboard; nothing for a key that is
+// not bound to Paste. pasteKeys are the keyboard scheme's Paste bindings.
+std::optional<QClipboard::Mode> pasteSource(
+    const QKeyEvent& key,
+    const QList<QKeySequence>& pasteKeys = QKeySequence::keyBindings(QKeySequence::Paste));
 
 // A box that only typing fills, each typed character through the window's key
 // filter: nothing is pasted (keys, menu, middle click), dropped or composed by

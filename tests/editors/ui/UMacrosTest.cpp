@@ -21,6 +21,7 @@
 
 #include "MacroEditorTest.h"
 #include "context/HelpText.h"
+#include "editors/EditorKit.h"
 #include "editors/MacHelp.h"
 #include "editors/MacReview.h"
 #include "editors/UMacMessage.h"
@@ -516,6 +517,87 @@ TEST_F(UMacrosTest, TheMenuADropAndAnInputMethodAreMendedToo) {
         });
         click(w, "cmdID", 0);
     }));
+}
+
+// An input method's text is mended before the box's limit cuts it, as a paste
+// is; text that needs no mending is cut as the box cuts it. Mended or not, it
+// is undone as the box undoes it, with the typing it follows.
+TEST_F(UMacrosTest, AnInputMethodsTextAtTheLimitIsMendedBeforeItIsCut) {
+    ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
+        auto& w = dynamic_cast<UMacros&>(d);
+        editNextMessage([&](UMacMessage& dialog, QLineEdit& box) {
+            const QString typed(63, u'i');
+            const struct {
+                QString committed;
+                QString added;
+                int beeps;
+            } commits[] = {
+                {"Ωab", "ab", 1},
+                {"\r\nx", " x", 0},
+                {"abc", "ab", 0},
+            };
+            for (const auto& c : commits) {
+                SCOPED_TRACE(c.committed.toStdString());
+                box.clear();
+                typeCharacters(box, typed);
+                const int beepsBefore = ui.beeps;
+                // Composed first, then committed, as an input method does.
+                QInputMethodEvent composing("Ω", {});
+                QApplication::sendEvent(&box, &composing);
+                EXPECT_EQ(box.text(), typed);
+                QInputMethodEvent committed;
+                committed.setCommitString(c.committed);
+                QApplication::sendEvent(&box, &committed);
+                EXPECT_EQ(box.text(), typed + c.added);
+                EXPECT_EQ(box.cursorPosition(), 65);
+                EXPECT_EQ(dialog.lblLength->text(), "Message length = 65 characters");
+                EXPECT_EQ(ui.beeps - beepsBefore, c.beeps);
+                QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+                EXPECT_EQ(box.text(), "");
+            }
+            click(dialog, "cmdCancel");
+        });
+        click(w, "cmdID", 0);
+    }));
+}
+
+// Each paste key takes its text from where the box itself would take it, under
+// the X11 keyboard scheme (Ctrl+Shift+Insert is bound there) and the Windows
+// one (it is not), and the platform's own bindings are those the box uses.
+TEST(PasteSourceTest, EachPasteKeyTakesItsTextFromWhereTheBoxWould) {
+    using Mode = std::optional<QClipboard::Mode>;
+    const Mode clipboard = QClipboard::Clipboard;
+    const Mode selection = QClipboard::Selection;
+    // The Paste bindings of the two schemes, as Qt's key table gives them.
+    const QList<QKeySequence> x11{
+        QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert),
+        QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(Qt::Key_F18)};
+    const QList<QKeySequence> windows{QKeySequence(Qt::CTRL | Qt::Key_V),
+                                      QKeySequence(Qt::SHIFT | Qt::Key_Insert)};
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Mode underX11;
+        Mode underWindows;
+    } keys[] = {
+        {Qt::Key_V, Qt::ControlModifier, clipboard, clipboard},
+        {Qt::Key_Insert, Qt::ShiftModifier, clipboard, clipboard},
+        {Qt::Key_Insert, ctrlShift, selection, std::nullopt},
+        // The keypad's Insert pastes, but the box takes the selection only
+        // for the main key.
+        {Qt::Key_Insert, ctrlShift | Qt::KeypadModifier, clipboard, std::nullopt},
+        {Qt::Key_F18, Qt::NoModifier, clipboard, std::nullopt},
+        {Qt::Key_C, Qt::ControlModifier, std::nullopt, std::nullopt},
+        {Qt::Key_Insert, Qt::ControlModifier, std::nullopt, std::nullopt},
+    };
+    for (const auto& k : keys) {
+        const QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers);
+        SCOPED_TRACE(QKeySequence(k.key | k.modifiers).toString().toStdString());
+        EXPECT_EQ(editors::pasteSource(press, x11), k.underX11);
+        EXPECT_EQ(editors::pasteSource(press, windows), k.underWindows);
+        EXPECT_EQ(editors::pasteSource(press).has_value(), press.matches(QKeySequence::Paste));
+    }
 }
 
 // Text from the configuration is shown as it stands, never as markup.
