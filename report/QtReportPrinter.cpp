@@ -119,7 +119,12 @@ QString WhyFolderCannotBeMade(const QString& folder) {
          path = QFileInfo(path).path()) {
         const QByteArray name = QFile::encodeName(path);
         struct stat found {};
-        if (::stat(name.constData(), &found) == 0) {
+        // A link is taken for what it points to; one that points nowhere (a
+        // drive not mounted) cannot be made through, and nothing is made
+        // where it points.
+        if (::lstat(name.constData(), &found) == 0) {
+            if (S_ISLNK(found.st_mode) && ::stat(name.constData(), &found) != 0)
+                return reason(errno);
             if (!S_ISDIR(found.st_mode))
                 return reason(ENOTDIR);
             return ::access(name.constData(), W_OK | X_OK) == 0 ? QString() : reason(errno);
@@ -212,10 +217,14 @@ void QtReportPrinter::BeginJob() {
     if (toPdf) {
         path = jobTarget_ = FreePdfPath();
         // A missing folder is made with the first job; where it cannot be,
-        // the file system says why.
+        // the file system says why, the same reason the print window gives.
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!QFileInfo(folder).isDir()) {
+            if (const QString why = WhyFolderCannotBeMade(folder); !why.isEmpty())
+                fail(NotWritten(path, QString(), why));
+        }
         std::error_code made;
-        std::filesystem::create_directories(
-            QFile::encodeName(QFileInfo(path).absolutePath()).toStdString(), made);
+        std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), made);
         if (made)
             fail(NotWritten(path, QString(), QString::fromStdString(made.message())));
     } else {

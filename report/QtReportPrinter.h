@@ -22,7 +22,8 @@ QString SystemDefaultPrinter();
 QString DocumentsFolder();
 // Why the first job could not make a missing folder, found without making
 // anything: the nearest part of its path that exists must be a folder the
-// user may write in. Empty when the job can make it.
+// user may write in, or a link to one; a link to a place that is not there
+// (a drive not mounted) is not made through. Empty when the job can make it.
 QString WhyFolderCannotBeMade(const QString& folder);
 
 // The report on paper: each job goes to the default printer, drawn as a PDF

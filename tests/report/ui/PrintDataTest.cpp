@@ -17,6 +17,7 @@
 #include <QTextStream>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "RecordingPrinter.h"
@@ -111,12 +112,37 @@ protected:
 
     // The factory configuration, printed where the system has no printer: as
     // PDF files in a documents folder of the test's own, which is returned.
-    QString printWithoutPrinter() {
-        const QString documents = QString::fromStdString(scratch("home/Documents"));
+    QString printWithoutPrinter(QString documents = {}) {
+        if (documents.isEmpty())
+            documents = QString::fromStdString(scratch("home/Documents"));
         pdf_ = std::make_unique<report::QtReportPrinter>([] { return QString(); }, documents);
         printOn(*pdf_);
         startWithDefaults();
         return documents;
+    }
+
+    // Prints page 3 into a documents folder that cannot be made, for the
+    // given reason: the window's note and the job's error box both give it,
+    // and no file is named. then goes on in the window.
+    void expectFolderCannotBeMade(const QString& documents, int error, const QString& shot,
+                                  const std::function<void(PrintData&)>& then = {}) {
+        const QString note = "No printer: print jobs are saved as PDF files in " + documents +
+                             ". The folder cannot be made: " + std::strerror(error) + ".";
+        withPrintData([&](PrintData& w) {
+            EXPECT_EQ(w.Label2->text(), note);
+            screenshot(w, shot);
+            click(w, "cmdPage", 2);
+            EXPECT_TRUE(w.lblRequest->isHidden());
+            EXPECT_EQ(w.Label2->text(), note);
+            if (then)
+                then(w);
+        });
+        ASSERT_FALSE(ui.boxes.empty());
+        const QString file =
+            "DAD-370 Report " + QDate::currentDate().toString(Qt::ISODate) + " 1.pdf";
+        EXPECT_EQ(ui.boxes[0].text, "The report could not be printed.\nThe file " +
+                                        QDir(documents).filePath(file).toStdString() +
+                                        " could not be written: " + std::strerror(error));
     }
 
     RecordingPrinter printer;
@@ -422,25 +448,31 @@ TEST_F(PrintDataTest, WithNoPrinterAnUnwritableDocumentsFolderIsReportedWithTheR
     QFile blocker(QString::fromStdString(scratch("home")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QString documents = blocker.fileName() + "/Documents";
-    report::QtReportPrinter pdf([] { return QString(); }, documents);
-    printOn(pdf);
-    startWithDefaults();
-    const QString note = "No printer: print jobs are saved as PDF files in " + documents +
-                         ". The folder cannot be made: " + std::strerror(ENOTDIR) + ".";
-    withPrintData([&](PrintData& w) {
-        EXPECT_EQ(w.Label2->text(), note);
-        screenshot(w, "PrintData-no-printer-folder-blocked");
-        click(w, "cmdPage", 2);
-        EXPECT_TRUE(w.lblRequest->isHidden());
-        EXPECT_EQ(w.Label2->text(), note);
-    });
-    ASSERT_EQ(ui.boxes.size(), 1u);
-    const std::string file =
-        (documents + "/DAD-370 Report " + QDate::currentDate().toString(Qt::ISODate) + " 1.pdf")
-            .toStdString();
-    EXPECT_EQ(ui.boxes[0].text, "The report could not be printed.\nThe file " + file +
-                                    " could not be written: " + std::strerror(ENOTDIR));
+    const QString documents = printWithoutPrinter(blocker.fileName() + "/Documents");
+    expectFolderCannotBeMade(documents, ENOTDIR, "PrintData-no-printer-folder-blocked");
+    EXPECT_EQ(ui.boxes.size(), 1u);
+}
+
+// A documents folder that is a link to a drive's folder while the drive is not
+// mounted: the note and the job's box give the same reason, and nothing is
+// made on the empty mount point. Once the drive is there, the link leads to
+// its folder as before.
+TEST_F(PrintDataTest, WithNoPrinterADocumentsLinkToAMissingFolderIsReportedAndNothingIsMade) {
+    const QString mountPoint = QString::fromStdString(scratch("media/drive"));
+    ASSERT_TRUE(QDir().mkpath(mountPoint));
+    const QString link = QString::fromStdString(scratch("Documents"));
+    ASSERT_TRUE(QFile::link(mountPoint + "/Documents", link));
+    const QString prefix = "DAD-370 Report " + QDate::currentDate().toString(Qt::ISODate);
+    const QString documents = printWithoutPrinter(link);
+    expectFolderCannotBeMade(documents, ENOENT, "PrintData-no-printer-folder-link-broken",
+                             [&](PrintData& w) {
+                                 EXPECT_TRUE(Entries(mountPoint).isEmpty());
+                                 ASSERT_TRUE(QDir(mountPoint).mkdir("Documents"));
+                                 click(w, "cmdPage", 2);
+                                 EXPECT_EQ(w.lblRequest->text(), "Saved as " + prefix + " 2.pdf");
+                             });
+    EXPECT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(Entries(mountPoint + "/Documents"), QStringList{prefix + " 2.pdf"});
 }
 
 // A job whose file cannot be written whole fails with the system's reason: no
@@ -476,8 +508,9 @@ TEST_F(PrintDataTest, WithNoPrinterTheNoteSaysWhetherTheFolderCanBeMade) {
         std::string folder;
         std::string FileFolder() override { return folder; }
     } target;
-    // The folder lies in the scratch folder, which holds the folder "there"
-    // and the file "file"; after is what the note says after naming it.
+    // The folder lies in the scratch folder, which holds the folder "there",
+    // the file "file" and the links below; after is what the note says after
+    // naming it.
     struct Case {
         const char* folder;
         std::string after;
@@ -485,14 +518,24 @@ TEST_F(PrintDataTest, WithNoPrinterTheNoteSaysWhetherTheFolderCanBeMade) {
     const std::string made = " The folder is made with the first job.";
     const std::string blocked =
         std::string(" The folder cannot be made: ") + std::strerror(ENOTDIR) + ".";
+    const std::string broken =
+        std::string(" The folder cannot be made: ") + std::strerror(ENOENT) + ".";
     const Case cases[] = {
-        {"missing/two/deep", made}, {"there", ""}, {"file", blocked}, {"file/Documents", blocked},
-        {"file/two/deep", blocked},
+        {"missing/two/deep", made},  {"there", ""},
+        {"file", blocked},           {"file/Documents", blocked},
+        {"file/two/deep", blocked},  {"linked", ""},
+        {"linked/Documents", made},  {"broken", broken},
+        {"broken/two/deep", broken},
     };
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(scratch("there"))));
     QFile file(QString::fromStdString(scratch("file")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
+    // "linked" is a link to "there", "broken" one to a folder that is not there.
+    ASSERT_TRUE(QFile::link(QString::fromStdString(scratch("there")),
+                            QString::fromStdString(scratch("linked"))));
+    ASSERT_TRUE(QFile::link(QString::fromStdString(scratch("nowhere/Documents")),
+                            QString::fromStdString(scratch("broken"))));
     printOn(target);
     startWithDefaults();
     for (const Case& c : cases) {
@@ -505,6 +548,8 @@ TEST_F(PrintDataTest, WithNoPrinterTheNoteSaysWhetherTheFolderCanBeMade) {
         });
     }
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(scratch("missing"))));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(scratch("nowhere"))));
+    EXPECT_TRUE(Entries(QString::fromStdString(scratch("there"))).isEmpty());
 }
 
 int PdfPages(const QString& path) {
