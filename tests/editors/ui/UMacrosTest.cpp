@@ -52,14 +52,23 @@ protected:
         });
     }
 
-    // Answers the message dialog that opens next with edit, given the dialog
-    // and its text box, which has the focus.
-    void editNextMessage(const std::function<void(UMacMessage&, QLineEdit&)>& edit) {
+    using MessageEdit = std::function<void(UMacMessage&, QLineEdit&)>;
+
+    // Opens the message dialog of row on the editor's page and runs edit on
+    // it, given the dialog and its text box, which has the focus.
+    void editMessage(UMacros& editor, int row, const MessageEdit& edit) {
         answerNextModal([edit](QDialog& d) {
             auto& dialog = dynamic_cast<UMacMessage&>(d);
             dialog.Text1->setFocus();
             edit(dialog, *dialog.Text1);
         });
+        click(editor, "cmdID", row);
+    }
+
+    // The same in the editor opened from the menu.
+    void editMessage(int row, const MessageEdit& edit) {
+        ASSERT_TRUE(fromMenu(
+            "mnuMacrosU", [&](QDialog& d) { editMessage(dynamic_cast<UMacros&>(d), row, edit); }));
     }
 };
 
@@ -322,60 +331,56 @@ void typeCharacters(QWidget& box, const QString& text) {
 // blank, a character Windows-1252 lacks is not taken (with a beep), and the
 // text saves and opens again as it stands.
 TEST_F(UMacrosTest, APastedLineBreakAndForeignCharactersNeverReachTheFile) {
-    ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
-        auto& w = dynamic_cast<UMacros&>(d);
-        editNextMessage([&](UMacMessage& dialog, QLineEdit& box) {
-            box.selectAll();
-            const struct {
-                QString pasted;
-                QString shown;
-                int beeps;
-            } pastes[] = {
-                {"Link\r\nto", "Link to", 0},
-                {"Link\nto\rthe", "Link to the", 0},
-                {"Café Ω日本 hub", "Café  hub", 1},
-                {"Café → 🙂 hub", "Café   hub", 1},
-                // At the limit, the paste is mended before it is cut, and the
-                // cut never falls inside a character.
-                {QString(62, u'x') + "\r\nyz", QString(62, u'x') + " yz", 0},
-                {QString(60, u'x') + "ΩΩΩabcde", QString(60, u'x') + "abcde", 1},
-                {QString(64, u'b') + "🙂", QString(64, u'b'), 1},
-                {QString(64, u'b') + QString("🙂").left(1), QString(64, u'b'), 1},
-                {QString(65, u'o'), QString(65, u'o'), 0},
-                {QString(64, u'o') + "\r\nlost", QString(64, u'o') + " ", 0},
-            };
-            for (const auto& p : pastes) {
-                SCOPED_TRACE(p.pasted.toStdString());
-                const int beepsBefore = ui.beeps;
-                box.clear();
-                QApplication::clipboard()->setText(p.pasted);
-                QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-                EXPECT_EQ(box.text(), p.shown);
-                EXPECT_EQ(box.cursorPosition(), p.shown.size());
-                EXPECT_EQ(dialog.lblLength->text(),
-                          QString("Message length = %1 characters").arg(p.shown.size()));
-                EXPECT_EQ(ui.beeps - beepsBefore, p.beeps);
-            }
-            // Typing is unchanged: a character the code page holds is taken, one
-            // it lacks is not, and the box stops at 65.
+    editMessage(2, [&](UMacMessage& dialog, QLineEdit& box) {
+        box.selectAll();
+        const struct {
+            QString pasted;
+            QString shown;
+            int beeps;
+        } pastes[] = {
+            {"Link\r\nto", "Link to", 0},
+            {"Link\nto\rthe", "Link to the", 0},
+            {"Café Ω日本 hub", "Café  hub", 1},
+            {"Café → 🙂 hub", "Café   hub", 1},
+            // At the limit, the paste is mended before it is cut, and the
+            // cut never falls inside a character.
+            {QString(62, u'x') + "\r\nyz", QString(62, u'x') + " yz", 0},
+            {QString(60, u'x') + "ΩΩΩabcde", QString(60, u'x') + "abcde", 1},
+            {QString(64, u'b') + "🙂", QString(64, u'b'), 1},
+            {QString(64, u'b') + QString("🙂").left(1), QString(64, u'b'), 1},
+            {QString(65, u'o'), QString(65, u'o'), 0},
+            {QString(64, u'o') + "\r\nlost", QString(64, u'o') + " ", 0},
+        };
+        for (const auto& p : pastes) {
+            SCOPED_TRACE(p.pasted.toStdString());
+            const int beepsBefore = ui.beeps;
             box.clear();
-            typeCharacters(box, "Ré");
-            typeCharacters(box, "Ω");
-            EXPECT_EQ(box.text(), "Ré");
-            EXPECT_EQ(dialog.lblLength->text(), "Message length = 2 characters");
-            QApplication::clipboard()->setText(QString(70, u'é'));
+            QApplication::clipboard()->setText(p.pasted);
             QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-            EXPECT_EQ(box.text(), "Ré" + QString(63, u'é'));
-            EXPECT_EQ(dialog.lblLength->text(), "Message length = 65 characters");
+            EXPECT_EQ(box.text(), p.shown);
+            EXPECT_EQ(box.cursorPosition(), p.shown.size());
+            EXPECT_EQ(dialog.lblLength->text(),
+                      QString("Message length = %1 characters").arg(p.shown.size()));
+            EXPECT_EQ(ui.beeps - beepsBefore, p.beeps);
+        }
+        // Typing is unchanged: a character the code page holds is taken, one
+        // it lacks is not, and the box stops at 65.
+        box.clear();
+        typeCharacters(box, "Ré");
+        typeCharacters(box, "Ω");
+        EXPECT_EQ(box.text(), "Ré");
+        EXPECT_EQ(dialog.lblLength->text(), "Message length = 2 characters");
+        QApplication::clipboard()->setText(QString(70, u'é'));
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.text(), "Ré" + QString(63, u'é'));
+        EXPECT_EQ(dialog.lblLength->text(), "Message length = 65 characters");
 
-            box.clear();
-            QApplication::clipboard()->setText("Net\r\n<b>Ω</b> hub");
-            QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-            screenshot(dialog, "UMacMessage-pasted");
-            click(dialog, "cmdOK");
-        });
-        click(w, "cmdID", 2);
-    }));
+        box.clear();
+        QApplication::clipboard()->setText("Net\r\n<b>Ω</b> hub");
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        screenshot(dialog, "UMacMessage-pasted");
+        click(dialog, "cmdOK");
+    });
     EXPECT_EQ(ctx->config.UserMacroIds[2], "Net <b></b> hub");
     EXPECT_EQ(savedAndReadBack().UserMacroIds, ctx->config.UserMacroIds);
 }
@@ -387,7 +392,7 @@ TEST_F(UMacrosTest, APasteAtTheLimitKeepsAllThatFitsOnceMended) {
     ctx->config.UserMacroIds[1] = m70;
     ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
         auto& w = dynamic_cast<UMacros&>(d);
-        editNextMessage([&](UMacMessage& dialog, QLineEdit& box) {
+        editMessage(w, 0, [&](UMacMessage& dialog, QLineEdit& box) {
             // Into the middle, only what fits goes in, and a key at the limit
             // changes nothing.
             box.setText(QString(63, u'a'));
@@ -406,16 +411,14 @@ TEST_F(UMacrosTest, APasteAtTheLimitKeepsAllThatFitsOnceMended) {
             screenshot(dialog, "UMacMessage-pasted-at-limit");
             click(dialog, "cmdOK");
         });
-        click(w, "cmdID", 0);
         // A stored message longer than the box stays whole when nothing typed
         // changes what the box shows.
-        editNextMessage([&](UMacMessage& dialog, QLineEdit& box) {
+        editMessage(w, 1, [&](UMacMessage& dialog, QLineEdit& box) {
             box.end(false);
             typeCharacters(box, "xΩ");
             EXPECT_EQ(box.text().toStdString(), m70.substr(0, 65));
             click(dialog, "cmdOK");
         });
-        click(w, "cmdID", 1);
     }));
     EXPECT_EQ(ctx->config.UserMacroIds[0], std::string(64, 'b'));
     EXPECT_EQ(ctx->config.UserMacroIds[1], m70);
@@ -426,139 +429,126 @@ TEST_F(UMacrosTest, APasteAtTheLimitKeepsAllThatFitsOnceMended) {
 // the limit or a refused character changes nothing there, and a paste, cut or
 // mended, goes back in one step.
 TEST_F(UMacrosTest, EditsAtTheLimitAreUndoneAsTheBoxUndoes) {
-    ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
-        auto& w = dynamic_cast<UMacros&>(d);
-        editNextMessage([&](UMacMessage& dialog, QLineEdit& box) {
-            box.clear();
-            const QString typed(60, u'a');
-            typeCharacters(box, typed);
-            const auto paste = [&](const QString& text) {
-                QApplication::clipboard()->setText(text);
-                QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-            };
-            const auto undo = [&] { QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier); };
+    editMessage(0, [&](UMacMessage& dialog, QLineEdit& box) {
+        box.clear();
+        const QString typed(60, u'a');
+        typeCharacters(box, typed);
+        const auto paste = [&](const QString& text) {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        };
+        const auto undo = [&] { QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier); };
 
-            paste("bcdefgh");
-            EXPECT_EQ(box.text(), typed + "bcdef");
-            typeCharacters(box, "xΩ");
-            EXPECT_EQ(box.text(), typed + "bcdef");
-            undo();
-            EXPECT_EQ(box.text(), typed);
+        paste("bcdefgh");
+        EXPECT_EQ(box.text(), typed + "bcdef");
+        typeCharacters(box, "xΩ");
+        EXPECT_EQ(box.text(), typed + "bcdef");
+        undo();
+        EXPECT_EQ(box.text(), typed);
 
-            paste("\r\nyz🙂!");
-            EXPECT_EQ(box.text(), typed + " yz!");
-            undo();
-            EXPECT_EQ(box.text(), typed);
-            undo();
-            EXPECT_EQ(box.text(), "");
+        paste("\r\nyz🙂!");
+        EXPECT_EQ(box.text(), typed + " yz!");
+        undo();
+        EXPECT_EQ(box.text(), typed);
+        undo();
+        EXPECT_EQ(box.text(), "");
 
-            typeCharacters(box, "abc");
-            paste("\nd");
-            typeCharacters(box, "e");
-            EXPECT_EQ(box.text(), "abc de");
-            undo();
-            EXPECT_EQ(box.text(), "abc d");
-            undo();
-            EXPECT_EQ(box.text(), "abc");
-            click(dialog, "cmdCancel");
-        });
-        click(w, "cmdID", 0);
-    }));
+        typeCharacters(box, "abc");
+        paste("\nd");
+        typeCharacters(box, "e");
+        EXPECT_EQ(box.text(), "abc de");
+        undo();
+        EXPECT_EQ(box.text(), "abc d");
+        undo();
+        EXPECT_EQ(box.text(), "abc");
+        click(dialog, "cmdCancel");
+    });
 }
 
 // Every other way text comes in is mended too: the box's own menu, a drop and
 // an input method.
 TEST_F(UMacrosTest, TheMenuADropAndAnInputMethodAreMendedToo) {
-    ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
-        auto& w = dynamic_cast<UMacros&>(d);
-        editNextMessage([&](UMacMessage& dialog, QLineEdit& box) {
-            box.setText(QString(62, u'm'));
-            QApplication::clipboard()->setText("\r\nΩyz");
-            QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                                        box.mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(&box, &menuEvent);
-            QMenu* menu = nullptr;
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* candidate = qobject_cast<QMenu*>(top);
-                    candidate && candidate->isVisible())
-                    menu = candidate;
-            ASSERT_NE(menu, nullptr);
-            QAction* pasteAction = nullptr;
-            for (QAction* action : menu->actions())
-                if (action->text().startsWith(QLineEdit::tr("&Paste")))
-                    pasteAction = action;
-            ASSERT_NE(pasteAction, nullptr);
-            pasteAction->trigger();
-            menu->close();
-            EXPECT_EQ(box.text(), QString(62, u'm') + " yz");
+    editMessage(0, [&](UMacMessage& dialog, QLineEdit& box) {
+        box.setText(QString(62, u'm'));
+        QApplication::clipboard()->setText("\r\nΩyz");
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                    box.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&box, &menuEvent);
+        QMenu* menu = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* candidate = qobject_cast<QMenu*>(top); candidate && candidate->isVisible())
+                menu = candidate;
+        ASSERT_NE(menu, nullptr);
+        QAction* pasteAction = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                pasteAction = action;
+        ASSERT_NE(pasteAction, nullptr);
+        pasteAction->trigger();
+        menu->close();
+        EXPECT_EQ(box.text(), QString(62, u'm') + " yz");
 
-            box.setText(QString(62, u'd'));
-            QMimeData dropped;
-            dropped.setText("\nΩ🙂ef");
-            const QPoint at(box.width() - 2, box.height() / 2);
-            QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&box, &enter);
-            QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&box, &drop);
-            EXPECT_TRUE(drop.isAccepted());
-            EXPECT_EQ(box.text(), QString(62, u'd') + " ef");
+        box.setText(QString(62, u'd'));
+        QMimeData dropped;
+        dropped.setText("\nΩ🙂ef");
+        const QPoint at(box.width() - 2, box.height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        EXPECT_EQ(box.text(), QString(62, u'd') + " ef");
 
-            box.setText(QString(64, u'i'));
-            const int beepsBefore = ui.beeps;
-            for (const QString commit : {"Ω", "🙂", "\n"}) {
-                QInputMethodEvent typed;
-                typed.setCommitString(commit);
-                QApplication::sendEvent(&box, &typed);
-            }
-            EXPECT_EQ(box.text(), QString(64, u'i') + " ");
-            EXPECT_EQ(ui.beeps - beepsBefore, 2);
-            EXPECT_TRUE(box.hasAcceptableInput());
-            click(dialog, "cmdCancel");
-        });
-        click(w, "cmdID", 0);
-    }));
+        box.setText(QString(64, u'i'));
+        const int beepsBefore = ui.beeps;
+        for (const QString commit : {"Ω", "🙂", "\n"}) {
+            QInputMethodEvent typed;
+            typed.setCommitString(commit);
+            QApplication::sendEvent(&box, &typed);
+        }
+        EXPECT_EQ(box.text(), QString(64, u'i') + " ");
+        EXPECT_EQ(ui.beeps - beepsBefore, 2);
+        EXPECT_TRUE(box.hasAcceptableInput());
+        click(dialog, "cmdCancel");
+    });
 }
 
 // An input method's text is mended before the box's limit cuts it, as a paste
 // is; text that needs no mending is cut as the box cuts it. Mended or not, it
 // is undone as the box undoes it, with the typing it follows.
 TEST_F(UMacrosTest, AnInputMethodsTextAtTheLimitIsMendedBeforeItIsCut) {
-    ASSERT_TRUE(fromMenu("mnuMacrosU", [&](QDialog& d) {
-        auto& w = dynamic_cast<UMacros&>(d);
-        editNextMessage([&](UMacMessage& dialog, QLineEdit& box) {
-            const QString typed(63, u'i');
-            const struct {
-                QString committed;
-                QString added;
-                int beeps;
-            } commits[] = {
-                {"Ωab", "ab", 1},
-                {"\r\nx", " x", 0},
-                {"abc", "ab", 0},
-            };
-            for (const auto& c : commits) {
-                SCOPED_TRACE(c.committed.toStdString());
-                box.clear();
-                typeCharacters(box, typed);
-                const int beepsBefore = ui.beeps;
-                // Composed first, then committed, as an input method does.
-                QInputMethodEvent composing("Ω", {});
-                QApplication::sendEvent(&box, &composing);
-                EXPECT_EQ(box.text(), typed);
-                QInputMethodEvent committed;
-                committed.setCommitString(c.committed);
-                QApplication::sendEvent(&box, &committed);
-                EXPECT_EQ(box.text(), typed + c.added);
-                EXPECT_EQ(box.cursorPosition(), 65);
-                EXPECT_EQ(dialog.lblLength->text(), "Message length = 65 characters");
-                EXPECT_EQ(ui.beeps - beepsBefore, c.beeps);
-                QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
-                EXPECT_EQ(box.text(), "");
-            }
-            click(dialog, "cmdCancel");
-        });
-        click(w, "cmdID", 0);
-    }));
+    editMessage(0, [&](UMacMessage& dialog, QLineEdit& box) {
+        const QString typed(63, u'i');
+        const struct {
+            QString committed;
+            QString added;
+            int beeps;
+        } commits[] = {
+            {"Ωab", "ab", 1},
+            {"\r\nx", " x", 0},
+            {"abc", "ab", 0},
+        };
+        for (const auto& c : commits) {
+            SCOPED_TRACE(c.committed.toStdString());
+            box.clear();
+            typeCharacters(box, typed);
+            const int beepsBefore = ui.beeps;
+            // Composed first, then committed, as an input method does.
+            QInputMethodEvent composing("Ω", {});
+            QApplication::sendEvent(&box, &composing);
+            EXPECT_EQ(box.text(), typed);
+            QInputMethodEvent committed;
+            committed.setCommitString(c.committed);
+            QApplication::sendEvent(&box, &committed);
+            EXPECT_EQ(box.text(), typed + c.added);
+            EXPECT_EQ(box.cursorPosition(), 65);
+            EXPECT_EQ(dialog.lblLength->text(), "Message length = 65 characters");
+            EXPECT_EQ(ui.beeps - beepsBefore, c.beeps);
+            QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(box.text(), "");
+        }
+        click(dialog, "cmdCancel");
+    });
 }
 
 // Each paste key takes its text from where the box itself would take it, under
